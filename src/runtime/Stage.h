@@ -1,0 +1,88 @@
+#pragma once
+
+#include "runtime/Clip.h"
+#include "runtime/Pointer.h"
+#include "runtime/Scheduler.h"
+#include "runtime/Signal.h"
+
+namespace qm {
+
+class PictureCache;
+
+/// The tree of clips, its clock and its pointer. It knows no window: a host feeds it time and input, and draws it
+/// with a `Renderer`. It must outlive every clip, scope and library made on it.
+class Stage {
+public:
+    Stage();
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    /// The top of the tree. Every input bubbles up to it, so listen here for a release anywhere.
+    Clip& root() const { return *root_; }
+    /// A clip without art, to hold others.
+    ClipPtr makeHolder(std::string name = {});
+
+    Pointer& pointer() { return pointer_; }
+    const Pointer& pointer() const { return pointer_; }
+
+    Language language() const { return language_; }
+    /// Every text shows it at once.
+    void setLanguage(Language language);
+
+    // ---- Time
+
+    /// Since the stage was made.
+    Millis now() const { return scheduler_.now(); }
+    int frameRate() const { return scheduler_.frameRate(); }
+    /// 24 at first. At 0 clips and tweens stand still and timers go on.
+    void setFrameRate(int framesPerSecond) { scheduler_.setFrameRate(framesPerSecond); }
+    /// When a timer, tick or tween is next due; nothing when the host may sleep until there is input.
+    std::optional<Millis> nextWake() const { return scheduler_.nextWake(); }
+    /// Runs every timer, tick and tween step due up to `time`, in order, each as one event. For a virtual clock.
+    void advanceTo(Millis time) { scheduler_.advanceTo(time, std::nullopt); }
+    /// The same for a real clock: after a stall, missed frames and interval turns are dropped, not raced through.
+    void catchUp(Millis time);
+
+    // ---- Events
+
+    /// Runs `action` as one event, or as part of the running one. An exception ends the action and is reported.
+    /// When the outermost event ends, `eventEnded` is told and the removed clips are destroyed.
+    void dispatch(const Action& action);
+
+    Signal<> eventEnded;
+    /// An error raised by a script or handler, after it was printed on standard error.
+    Signal<const std::string&> errorRaised;
+
+    // ---- For drawing
+
+    /// Grows whenever something may look different.
+    std::uint64_t revision() const { return revision_; }
+    PictureCache& pictures() const { return *pictures_; }
+
+private:
+    friend class Clip;
+    friend struct ClipRemover;
+    friend class Pointer;
+    friend class Scheduler;
+    friend class Scope;
+
+    bool anyClipPlaying() const;
+    void advancePlayingClips();
+    void attempt(const Action& action);
+    void destroyRemovedClips();
+
+    std::unique_ptr<PictureCache> pictures_;
+    Scheduler scheduler_{*this};
+    Pointer pointer_{*this};
+    Language language_ = Language::English;
+    std::uint64_t languageEpoch_ = 1;
+    std::uint64_t revision_ = 1;
+    std::uint64_t tick_ = 1;
+    int eventDepth_ = 0;
+    std::vector<Clip*> playing_;
+    std::vector<std::unique_ptr<Clip>> removed_;
+    ClipPtr root_;
+};
+
+} // namespace qm
