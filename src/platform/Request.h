@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace qm {
+
+/// Keeps the handlers of asynchronous work alive. Once it is destroyed, cancelled or assigned over, none of them is
+/// called again. A handler may destroy its own request. Handlers always run later, as an event of their own on the
+/// game thread, never inside the call that started the work.
+class [[nodiscard]] Request {
+public:
+    Request() = default;
+    /// The service keeps only a weak pointer to `handlers`.
+    explicit Request(std::shared_ptr<void> handlers) : handlers_(std::move(handlers)) {}
+    Request(Request&&) = default;
+    Request& operator=(Request&&) = default;
+
+    void cancel() { handlers_.reset(); }
+
+private:
+    std::shared_ptr<void> handlers_;
+};
+
+} // namespace qm
