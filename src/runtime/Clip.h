@@ -217,6 +217,10 @@ private:
         Input kind = Input::Press;
         std::string name;
         InputHandler handler;
+
+        bool is(const Scope& scope, Input input, std::string_view called) const {
+            return !ended && owner == &scope && kind == input && name == called;
+        }
     };
 
     explicit Clip(Stage& stage);

@@ -44,10 +44,12 @@ public:
     void replaceText(std::string_view text);
 
 private:
-    Clip* hit(Clip& clip, Point inParent, Clip* owner) const;
+    Clip& deepestAt(Point at) const;
+    Clip* hit(Clip& clip, Point inParent, bool artTakesInput) const;
     bool artCovers(const Clip& clip, Point local) const;
     Clip& arriveAt(Point at);
-    void send(Input kind, Clip& target);
+    void pointAt(Clip* target);
+    void send(Input kind, Clip& deepest);
 
     Stage& stage_;
     Point position_;

@@ -88,7 +88,6 @@ private:
         std::optional<double> latestSample;
         std::optional<double> olderSample;
         double velocity = 0;
-        bool dragged = false;
     };
 
     template <class Value>

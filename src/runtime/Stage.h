@@ -61,6 +61,7 @@ public:
     PictureCache& pictures() const { return *pictures_; }
 
 private:
+    friend class ClassSpace;
     friend class Clip;
     friend struct ClipRemover;
     friend class Pointer;
@@ -69,7 +70,10 @@ private:
 
     bool anyClipPlaying() const;
     void advancePlayingClips();
+    /// Runs `action` and reports what it raises.
     void attempt(const Action& action);
+    /// The same, and no event ends meanwhile, so that every clip stays valid even when the caller is in none.
+    void uninterrupted(const Action& action);
     void destroyRemovedClips();
 
     std::unique_ptr<PictureCache> pictures_;
@@ -80,6 +84,7 @@ private:
     std::uint64_t revision_ = 1;
     std::uint64_t tick_ = 1;
     int eventDepth_ = 0;
+    int scriptDepth_ = 0;
     std::vector<Clip*> playing_;
     std::vector<std::unique_ptr<Clip>> removed_;
     ClipPtr root_;

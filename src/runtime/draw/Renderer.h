@@ -8,7 +8,7 @@
 namespace qm {
 
 class Stage;
-struct Drawing;
+struct Footprint;
 
 /// Pixels to draw into, 32 bits each: 0xXXRRGGBB in the machine's byte order.
 struct Canvas {
@@ -44,7 +44,7 @@ private:
     Stage& stage_;
     Canvas canvas_;
     std::uint64_t revision_ = 0;
-    std::vector<Drawing> drawn_;
+    std::vector<Footprint> drawn_;
 };
 
 /// A picture of the stage in memory.

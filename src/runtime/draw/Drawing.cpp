@@ -1,0 +1,161 @@
+#include "runtime/draw/Drawing.h"
+
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+#include "runtime/bundle/Bundle.h"
+#include "runtime/draw/Hash.h"
+#include "runtime/draw/TextLayout.h"
+
+#include <unordered_map>
+
+namespace qm {
+namespace {
+
+constexpr double kFaintest = 1.0 / 512;
+/// A pressed button sinks by this many units on its longer side, whatever its size.
+constexpr double kDip = 3;
+
+class Collector {
+public:
+    Collector(const Stage& stage, Point scale)
+        : scale_(scale), lit_(stage.pointer().litButton()), dipped_(stage.pointer().dippedButton()),
+          focused_(stage.pointer().focused()) {}
+
+    /// `state` is the drawing that the parent would be, and `window` the pixels that its masks leave.
+    void collect(const Clip& clip, Drawing state, Rect window, std::vector<Drawing>& out) const {
+        state.alpha *= clip.alpha();
+        if (!clip.visible() || state.alpha < kFaintest) {
+            return;
+        }
+        state.clip = &clip;
+        state.lit |= &clip == lit_;
+        state.matrix = state.matrix * (&clip == dipped_ ? dipOf(clip) * clip.matrix() : clip.matrix());
+        if (!state.matrix.inverted()) {
+            return;
+        }
+        if (clip.glow()) {
+            collectGlowing(clip, std::move(state), window, out);
+        } else {
+            collectContent(clip, std::move(state), window, out);
+        }
+    }
+
+private:
+    static Matrix dipOf(const Clip& button) {
+        const Rect box = button.bounds();
+        const Point centre = box.centre();
+        const double scale = 1 - kDip / std::max({box.width, box.height, 10 * kDip});
+        return Matrix::translation(centre.x, centre.y) * Matrix::scaling(scale, scale) *
+               Matrix::translation(-centre.x, -centre.y);
+    }
+
+    static void add(Drawing drawing, Drawing::Kind kind, std::size_t content, const Rect& pixels, const Rect& window,
+                    std::vector<Drawing>& out) {
+        std::size_t signature = hashOf(kind, content, drawing.matrix, drawing.alpha, drawing.lit);
+        for (const auto& [mask, matrix] : drawing.masks) {
+            signature = hashOf(signature, mask.box, mask.radius, matrix);
+        }
+        drawing.kind = kind;
+        // Snapping and filtering may each reach a little further.
+        drawing.footprint = {signature, wholePixels(pixels.grown(2)).intersected(window)};
+        if (!pixels.empty() && !drawing.footprint.bounds.empty()) {
+            out.push_back(std::move(drawing));
+        }
+    }
+
+    void collectContent(const Clip& clip, Drawing state, Rect window, std::vector<Drawing>& out) const {
+        const Matrix& m = state.matrix;
+        if (clip.mask()) {
+            state.masks.push_back({*clip.mask(), m});
+            window = window.intersected(wholePixels(m.map(clip.mask()->box)));
+        }
+        if (const PictureArt* art = clip.picture()) {
+            const PictureFile& file = clip.bundle().picture(art->picture);
+            Drawing picture = state;
+            if (file.opaque && state.alpha >= 1 && state.masks.empty() && m.b == 0 && m.c == 0) {
+                picture.covers = m.map(art->box);
+            }
+            add(std::move(picture), Drawing::Kind::Picture, hashOf(file.id, art->box), m.map(art->box), window, out);
+        } else if (const TextField* field = clip.textField(); field && m.map(field->art().box).overlaps(window)) {
+            const TextLayout& layout = *field->layout();
+            add(state, Drawing::Kind::Text, layout.hash(), m.map(layout.ink()), window, out);
+            if (&clip == focused_) {
+                add(state, Drawing::Kind::Caret, layout.hash(), m.map(layout.caret()), window, out);
+            }
+        }
+        for (const ClipPtr& child : clip.children()) {
+            collect(*child, state, window, out);
+        }
+    }
+
+    void collectGlowing(const Clip& clip, Drawing state, const Rect& window, std::vector<Drawing>& out) const {
+        const Glow& glow = *clip.glow();
+        const double reach = glow.blur * std::max(scale_.x, scale_.y);
+        collectContent(clip, {.clip = &clip, .matrix = state.matrix, .lit = state.lit},
+                       wholePixels(window.grown(reach)), state.parts);
+        Rect pixels;
+        std::size_t content = hashOf(glow.colour, glow.alpha, glow.blur, glow.strength, glow.inner);
+        for (const Drawing& part : state.parts) {
+            pixels = pixels.united(part.footprint.bounds);
+            content = hashOf(content, part.footprint.signature);
+        }
+        if (!pixels.empty()) {
+            add(std::move(state), Drawing::Kind::Glowing, content, glow.inner ? pixels : pixels.grown(reach), window,
+                out);
+        }
+    }
+
+    Point scale_;
+    const Clip* lit_;
+    const Clip* dipped_;
+    const Clip* focused_;
+};
+
+void addDamage(std::vector<Rect>& damage, Rect box) {
+    const auto touching = [&] {
+        return std::ranges::find_if(damage, [&](const Rect& known) { return known.overlaps(box); });
+    };
+    for (auto known = touching(); known != damage.end(); known = touching()) {
+        box = box.united(*known);
+        damage.erase(known);
+    }
+    damage.push_back(box);
+}
+
+} // namespace
+
+std::vector<Drawing> collectDrawings(const Stage& stage, Point scale) {
+    const Matrix toPixels = Matrix::scaling(scale.x, scale.y);
+    const Rect canvas{0, 0, std::round(kStageWidth * scale.x), std::round(kStageHeight * scale.y)};
+    std::vector<Drawing> drawings;
+    Collector(stage, scale).collect(stage.root(), {.matrix = toPixels}, canvas, drawings);
+    return drawings;
+}
+
+std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {
+    std::unordered_map<std::size_t, std::vector<std::size_t>> placesBefore;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        placesBefore[before[i].signature].push_back(i);
+    }
+    // A drawing is unchanged when it was there before, and after all the unchanged ones that are behind it now.
+    std::vector<Rect> damage;
+    std::size_t next = 0;
+    const auto giveUpUntil = [&](std::size_t end) {
+        for (; next < end; ++next) {
+            addDamage(damage, before[next].bounds);
+        }
+    };
+    for (const Footprint& drawing : after) {
+        const auto& places = placesBefore[drawing.signature];
+        if (const auto place = std::ranges::lower_bound(places, next); place == places.end()) {
+            addDamage(damage, drawing.bounds);
+        } else {
+            giveUpUntil(*place);
+            ++next;
+        }
+    }
+    giveUpUntil(before.size());
+    return damage;
+}
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/Geometry.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+namespace qm {
+
+class Bitmap;
+class Bundle;
+
+/// Decoded pictures, already scaled to the window, up to a fixed amount of memory; the least recently used go first.
+class PictureCache {
+public:
+    PictureCache();
+    ~PictureCache();
+
+    /// Pixels to a stage unit, across and down. A change empties the cache.
+    void setScale(Point scale);
+
+    /// Empty for a damaged picture. Valid until the next call.
+    const Bitmap& bitmap(const std::shared_ptr<const Bundle>& bundle, int picture);
+
+    /// From 0 to 1, at a point given as a share of the picture's width and height.
+    double alphaAt(const std::shared_ptr<const Bundle>& bundle, int picture, Point share);
+
+    /// Frees the pictures of bundles that are gone.
+    void dropUnloaded();
+    void clear();
+
+private:
+    struct Entry;
+
+    void drop(std::list<Entry>::iterator entry);
+
+    Point scale_{kBakeScale, kBakeScale};
+    std::list<Entry> entries_; ///< Most recently used first.
+    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> byId_;
+    std::size_t bytes_ = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,77 @@
+#include "runtime/draw/Renderer.h"
+
+#include "runtime/Stage.h"
+#include "runtime/draw/Painter.h"
+#include "runtime/draw/PictureCache.h"
+
+#include <png.h>
+
+namespace qm {
+namespace {
+
+Bitmap bitmapOver(const Canvas& canvas) {
+    return Bitmap(cairo_image_surface_create_for_data(static_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_RGB24,
+                                                      canvas.width, canvas.height, canvas.stride));
+}
+
+} // namespace
+
+Renderer::Renderer(Stage& stage) : stage_(stage) {}
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
+    const bool sameCanvas = std::exchange(canvas_, canvas) == canvas;
+    const bool sameStage = std::exchange(revision_, stage_.revision()) == stage_.revision();
+    if ((sameCanvas && sameStage) || canvas.width <= 0 || canvas.height <= 0) {
+        return {};
+    }
+    const Point scale{canvas.width / kStageWidth, canvas.height / kStageHeight};
+    stage_.pictures().setScale(scale);
+
+    const std::vector<Drawing> drawings = collectDrawings(stage_, scale);
+    std::vector<Footprint> footprints;
+    footprints.reserve(drawings.size());
+    for (const Drawing& drawing : drawings) {
+        footprints.push_back(drawing.footprint);
+    }
+    const std::vector<Rect> damage = sameCanvas ? damageBetween(drawn_, footprints)
+                                                : std::vector{Rect{0, 0, double(canvas.width), double(canvas.height)}};
+    drawn_ = std::move(footprints);
+
+    const Bitmap target = bitmapOver(canvas);
+    const Context context = target.context();
+    Painter painter(context.get(), stage_.pictures(), scale);
+    std::vector<PixelRect> changed;
+    for (const Rect& area : damage) {
+        painter.repaint(drawings, area);
+        changed.push_back({int(area.x), int(area.y), int(area.width), int(area.height)});
+    }
+    cairo_surface_flush(target.get());
+    return changed;
+}
+
+Screenshot::Screenshot(Stage& stage, int width, int height)
+    : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height)) {
+    Renderer(stage).draw({pixels_.data(), width, height, 4 * width});
+}
+
+std::uint32_t Screenshot::pixel(int x, int y) const {
+    return pixels_.at(std::size_t(y) * std::size_t(width_) + std::size_t(x)) & 0xffffff;
+}
+
+bool Screenshot::savePng(const std::filesystem::path& file) const {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(width_);
+    png.height = png_uint_32(height_);
+    png.format = PNG_FORMAT_RGB;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(3 * pixels_.size());
+    for (const std::uint32_t pixel : pixels_) {
+        rgb.insert(rgb.end(), {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel)});
+    }
+    return png_image_write_to_file(&png, file.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+}
+
+} // namespace qm
