@@ -1,0 +1,78 @@
+#include "platform/system/DiskFiles.h"
+#include "platform/system/Folders.h"
+#include "support/Settle.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace qm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public testing::Test {
+protected:
+    /// Runs asynchronous work to its end.
+    template <class Outcome = Status>
+    Outcome outcomeOf(const auto& start) {
+        std::optional<Outcome> outcome;
+        const Request request = start([&](Outcome result) { outcome = std::move(result); });
+        EXPECT_FALSE(outcome.has_value()) << "answered inside the call";
+        settle(events);
+        return outcome.value();
+    }
+
+    TempFolder home;
+    EventQueue events;
+    DiskFiles files{events, placesUnder(home.path(), {})};
+    fs::path save = files.places().storage / "save";
+};
+
+TEST_F(FilesTest, AFailureAtAnyStepLeavesTheOldFileOrTheNewAndNoLitter) {
+    const fs::path source = home.write("source", "new");
+    for (const bool copying : {false, true}) {
+        for (const WriteStep failing : kWriteSteps) {
+            SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(failing) << ", copying " << copying);
+            writeContent(save, "old");
+            files.failWhen([&](const fs::path&, WriteStep step) {
+                EXPECT_THAT(contentOf(save), testing::AnyOf("old", "new")) << "a crash here would lose the file";
+                return step == failing;
+            });
+            EXPECT_FALSE(copying ? outcomeOf([&](auto done) { return files.copyAsync(source, save, done); })
+                                 : files.replace(save, bytesOf("new")));
+            EXPECT_EQ(contentOf(save), failing == WriteStep::SyncFolder ? "new" : "old");
+            EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 1);
+        }
+    }
+}
+
+TEST_F(FilesTest, ReadsOnlyFilesWithinTheCap) {
+    ASSERT_TRUE(files.replace(save, bytesOf("12345")));
+    EXPECT_EQ(textOf(*files.read(save, 5)), "12345");
+    EXPECT_FALSE(files.read(save, 4));
+    EXPECT_FALSE(files.read(home / "missing", 5));
+    EXPECT_FALSE(files.read(home.path(), SIZE_MAX));
+}
+
+TEST_F(FilesTest, WorkRunsInOrderAndEndsEvenWhenItsRequestIsDropped) {
+    const auto unheard = [](const Status&) { ADD_FAILURE() << "a dropped request was answered"; };
+    const fs::path backup = files.places().backup;
+    files.replaceAsync(save, bytesOf("coins"), unheard).cancel();
+    files.copyAsync(save, backup, unheard).cancel();
+    EXPECT_TRUE(outcomeOf([&](auto done) { return files.removeAsync(save, done); }));
+    EXPECT_FALSE(files.exists(save));
+
+    EXPECT_FALSE(outcomeOf([&](auto done) { return files.copyAsync(save, backup, done); }));
+    EXPECT_EQ(textOf(*outcomeOf<Result<Bytes>>([&](auto done) { return files.readAsync(backup, 99, done); })), "coins");
+}
+
+TEST_F(FilesTest, ThePermissionIsWhetherTheBackupsFolderCouldBeWritten) {
+    const auto ask = [&](auto answer) { return files.askPermission(answer); };
+    EXPECT_TRUE(outcomeOf<bool>(ask));
+    EXPECT_FALSE(files.exists(home / "shared"));
+    home.write("shared", "a file in the folder's place");
+    EXPECT_FALSE(outcomeOf<bool>(ask));
+}
+
+} // namespace
+} // namespace qm::test
