@@ -1,0 +1,24 @@
+#include "engine/props/Motion.h"
+
+namespace qm {
+
+void moveProp(Play& play, Clip& prop, int frame, Motion motion, Action arrived) {
+    if (motion == Motion::Jump || frame <= prop.currentFrame()) {
+        prop.gotoAndStop(frame);
+        arrived();
+        return;
+    }
+    if (motion == Motion::Locked) {
+        play.enablefalse();
+    }
+    prop.addFrameScript(frame, [&play, &prop, motion, arrived = std::move(arrived)] {
+        prop.stop();
+        if (motion == Motion::Locked) {
+            play.enabletrue();
+        }
+        arrived();
+    });
+    prop.gotoAndPlay(prop.currentFrame() + 1);
+}
+
+} // namespace qm

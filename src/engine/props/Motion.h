@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Play.h"
+
+namespace qm {
+
+/// How a prop gets from one resting frame to the next.
+enum class Motion {
+    Locked, ///< It plays, and the level takes no input meanwhile.
+    Free,   ///< It plays.
+    Jump,
+};
+
+/// Takes `prop` on to `frame`, stops it there and calls `arrived`. Leaving the scene first drops the call.
+void moveProp(Play& play, Clip& prop, int frame, Motion motion, Action arrived);
+
+} // namespace qm
