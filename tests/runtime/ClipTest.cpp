@@ -1,0 +1,158 @@
+#include "StageFixture.h"
+
+namespace qm {
+namespace {
+
+class ClipTest : public StageFixture {
+protected:
+    ClipTest() {
+        load({.timelines = {
+                  {.className = "Door", .length = 3},
+                  {.className = "Room",
+                   .length = 6,
+                   .labels = {{"dark", 2}, {"lit", 4}},
+                   .placements = {placed(0, "door", {2, 3}), placed(0, "hatch", {2, 5}), placed(0, "rug")}},
+                  {.className = "Flame", .length = 3, .plays = true},
+              }});
+        library.define("Door", [this](Clip& door) {
+            door.addFrameScript(1, note(door.name() + " 1"));
+            door.addFrameScript(2, note(door.name() + " 2"));
+        });
+    }
+};
+
+TEST_F(ClipTest, JumpsClampKeepLabelsAndIgnoreUnknownOnes) {
+    Clip& room = show("Room");
+    EXPECT_EQ(room.currentLabel(), "");
+    room.gotoAndPlay(99);
+    EXPECT_EQ(room.currentFrame(), 6);
+    EXPECT_EQ(room.currentLabel(), "lit");
+    room.gotoAndStop("cellar");
+    EXPECT_TRUE(room.playing());
+    wait(42ms);
+    EXPECT_EQ(room.currentFrame(), 1) << "a playing clip wraps";
+
+    room.addFrameScript(1, note("again"));
+    const ClipRef rug = room["rug"];
+    takeLog();
+    room.gotoAndStop(-3);
+    EXPECT_FALSE(room.playing());
+    EXPECT_TRUE(rug);
+    EXPECT_EQ(takeLog(), Log{});
+}
+
+TEST_F(ClipTest, AFramesScriptRunsBeforeItsNewChildrensAndMayOverruleThem) {
+    Clip& room = show("Room");
+    EXPECT_EQ(takeLog(), Log{"rug 1"});
+
+    room.addFrameScript("dark", [&] {
+        log.push_back("room");
+        room["door"].gotoAndStop(2);
+    });
+    room.gotoAndStop("dark");
+    EXPECT_EQ(takeLog(), (Log{"room", "door 2", "hatch 1"}));
+
+    room.gotoAndStop(1);
+    room.addFrameScript("dark", [&] { room.gotoAndStop("lit"); });
+    room.gotoAndPlay("dark");
+    EXPECT_EQ(takeLog(), Log{"hatch 1"}) << "the door was gone before it could start";
+    EXPECT_FALSE(room.playing());
+}
+
+TEST_F(ClipTest, PlacedChildrenLiveAcrossTheirSpanAndAddedOnesStayOnTop) {
+    Clip& room = show("Room");
+    Clip& lamp = room.addChild(library.getClass("Flame", "lamp"));
+    room.gotoAndStop(2);
+    const ClipRef door = room["door"];
+    door->gotoAndStop(3);
+    room.gotoAndStop(3);
+    EXPECT_EQ(&room["door"], door.get());
+    room.gotoAndStop(4);
+    EXPECT_FALSE(door);
+    room.gotoAndStop(3);
+    EXPECT_EQ(room["door"].currentFrame(), 1);
+
+    Log order;
+    for (const ClipPtr& child : room.children()) {
+        order.push_back(child->name());
+    }
+    EXPECT_EQ(order, (Log{"door", "hatch", "rug", "lamp"}));
+    EXPECT_EQ(lamp.path(), "Room.lamp");
+}
+
+TEST_F(ClipTest, TwentyFourFramesTakeASecondAndAtRateZeroOnlyTimersRun) {
+    int ticks = 0;
+    Task counting = scope.onTick([&] { ++ticks; });
+    wait(1000ms);
+    EXPECT_EQ(ticks, 24);
+
+    Clip& flame = show("Flame");
+    stage.setFrameRate(0);
+    scope.every(400ms, note("interval"));
+    wait(1000ms);
+    EXPECT_EQ(ticks, 24);
+    EXPECT_EQ(flame.currentFrame(), 1);
+    EXPECT_EQ(takeLog().size(), 2U);
+
+    stage.setFrameRate(24);
+    stage.catchUp(stage.now() + 1h);
+    EXPECT_LE(ticks, 31) << "a stall is not raced through";
+    EXPECT_LE(takeLog().size(), 2U);
+
+    scope.clear();
+    flame.stop();
+    EXPECT_EQ(stage.nextWake(), std::nullopt);
+}
+
+TEST_F(ClipTest, WhatAClipScheduledEndsWithItAndItOutlivesTheEventThatRemovedIt) {
+    Clip& room = show("Room");
+    room["rug"].scope().after(20ms, note("timer"));
+    scope.tween(room["rug"], 0.1, {.x = 5, .onComplete = note("tween")});
+    const auto callback = room.scope().guard(note("callback"));
+    const std::weak_ptr<int> companion = room.attach<std::shared_ptr<int>>(std::make_shared<int>());
+    takeLog();
+
+    room.scope().after(10ms, [&] {
+        room.remove();
+        room.scope().after(1ms, note("too late"));
+        EXPECT_FALSE(companion.expired());
+    });
+    wait(1s);
+    callback();
+    EXPECT_TRUE(companion.expired());
+    EXPECT_EQ(takeLog(), Log{});
+}
+
+TEST_F(ClipTest, AnErrorEndsOnlyItsOwnScript) {
+    stage.errorRaised.connect(scope, [this](const std::string& error) { log.push_back(error); });
+    Clip& room = show("Room");
+    takeLog();
+    room.addFrameScript(2, [&] { (void)library.getClass("Ghost"); });
+    room.gotoAndStop(2);
+    EXPECT_EQ(takeLog(), (Log{"no class is called \"Ghost\"", "door 1", "hatch 1"}));
+
+    room.addFrameScript(4, [&] { room.gotoAndStop(5); });
+    room.addFrameScript(5, [&] { room.gotoAndStop(4); });
+    room.gotoAndStop(4);
+    EXPECT_THAT(takeLog(), testing::ElementsAre(testing::HasSubstr("without end")));
+}
+
+TEST_F(ClipTest, TheFirstDefinitionOfAClassWins) {
+    load({.timelines = {{.className = "Door", .length = 9}}});
+    EXPECT_EQ(library.getClass("Door")->totalFrames(), 3);
+}
+
+TEST_F(ClipTest, ALaterTweenTakesOverOnlyTheNamedProperties) {
+    Clip& door = show("Door");
+    takeLog();
+    scope.tween(door, 1, {.x = 100, .y = 100, .onComplete = note("first")});
+    wait(496ms);
+    EXPECT_NEAR(door.x(), 75, 1) << "the default ease is quadratic";
+    scope.tween(door, 0.1, {.x = 10, .onComplete = note("second")});
+    wait(504ms);
+    EXPECT_EQ(door.position(), (Point{10, 100}));
+    EXPECT_EQ(takeLog(), (Log{"second", "first"}));
+}
+
+} // namespace
+} // namespace qm

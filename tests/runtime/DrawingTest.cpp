@@ -1,0 +1,142 @@
+#include "StageFixture.h"
+
+#include "runtime/TextField.h"
+#include "runtime/draw/Cairo.h"
+#include "runtime/draw/Renderer.h"
+
+#include <random>
+
+namespace qm {
+namespace {
+
+/// A red disc that fills 80 by 80 pixels.
+PictureFile disc() {
+    const Bitmap bitmap(CAIRO_FORMAT_ARGB32, 80, 80);
+    const Context context = bitmap.context();
+    cairo_arc(context.get(), 40, 40, 40, 0, 2 * M_PI);
+    setColour(context.get(), 0xff0000);
+    cairo_fill(context.get());
+    PictureFile file{.width = 80, .height = 80, .id = 1};
+    const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(bytes)->append(data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_write_to_png_stream(bitmap.get(), append, &file.bytes);
+    return file;
+}
+
+/// Filtering rounds a little differently under different clips.
+bool alike(std::uint32_t a, std::uint32_t b) {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) <= 3;
+    });
+}
+
+class DrawingTest : public StageFixture {
+protected:
+    DrawingTest() {
+        const Placement sign{.content = TextArt{.english = "Pay {coins} coins", .box = {0, 0, 130, 20}},
+                             .name = "txt",
+                             .spans = {{1, 1}}};
+        const auto picture = [](int index) {
+            return Placement{.content = PictureArt{index, {0, 0, 40, 40}}, .spans = {{1, 1}}};
+        };
+        load({.timelines = {{.className = "Disc", .placements = {picture(0)}},
+                            {.className = "Damaged", .placements = {picture(1), picture(2)}},
+                            {.className = "Sign", .placements = {sign}}},
+              .pictures = {disc(), {disc().bytes.substr(0, 60), 80, 80, false, 2}, {"\xff\xd8junk", 80, 80, true, 3}},
+              .catalogues = {{Language::German, {{{"Pay {coins} coins", ""}, "{coins} Münzen bezahlen"}}}}});
+    }
+};
+
+TEST_F(DrawingTest, TapsFollowTheDrawnShape) {
+    Clip& ball = show("Disc");
+    ball.setPosition({100, 100});
+    ball.setScale(2, 2);
+    EXPECT_EQ(&stage.pointer().targetAt({140, 140}), &ball);
+    EXPECT_EQ(&stage.pointer().targetAt({104, 104}), &stage.root());
+}
+
+TEST_F(DrawingTest, GlowsLieOutsideOrInsideTheEdge) {
+    Clip& ball = show("Disc");
+    ball.setPosition({100, 100});
+    ball.setGlow(Glow{.colour = 0x00ff00, .blur = 10});
+    const Screenshot outer(stage, 800, 480);
+    EXPECT_GT(outer.pixel(98, 120) >> 8 & 0xff, 0x60U);
+    EXPECT_EQ(outer.pixel(102, 120), 0xff0000U);
+
+    ball.setGlow(Glow{.colour = 0x00ff00, .blur = 10, .inner = true});
+    const Screenshot inner(stage, 800, 480);
+    EXPECT_EQ(inner.pixel(98, 120), inner.pixel(0, 0));
+    EXPECT_GT(inner.pixel(102, 120) >> 8 & 0xff, 0x60U);
+    EXPECT_EQ(inner.pixel(120, 120), 0xff0000U);
+}
+
+TEST_F(DrawingTest, ADamagedPictureDrawsNothing) {
+    show("Damaged");
+    const Screenshot shot(stage, 800, 480);
+    EXPECT_EQ(shot.pixel(20, 20), shot.pixel(400, 400));
+}
+
+TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
+    constexpr int kWidth = 333;
+    constexpr int kHeight = 250;
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    const Canvas canvas{pixels.data(), kWidth, kHeight, 4 * kWidth};
+    Renderer renderer(stage);
+    std::vector<Clip*> clips;
+    for (const char* className : {"Disc", "Sign", "Disc", "Disc", "Sign", "Disc"}) {
+        clips.push_back(&show(className));
+    }
+
+    std::mt19937 random(7);
+    for (int step = 0; step < 150; ++step) {
+        Clip& clip = *clips[random() % clips.size()];
+        const double amount = double(random() % 1000) / 1000;
+        const std::vector<Action> changes{
+            [&] {
+                clip.setPosition({amount * 90, 60 - amount * 70});
+            },
+            [&] { clip.setRotation(amount < 0.5 ? 0 : amount * 360); },
+            [&] { clip.setScale(0.5 + amount, 0.5 + amount); },
+            [&] { clip.setAlpha(amount * 2); },
+            [&] { clip.setVisible(amount < 0.8); },
+            [&] { clip.setGlow(amount < 0.5 ? std::optional(Glow{.inner = amount < 0.2}) : std::nullopt); },
+            [&] {
+                clip.setMask(amount < 0.5 ? std::optional(Mask{{5, 5, 25, 25}}) : std::nullopt);
+            },
+            [&] { clip.bringToFront(); },
+        };
+        changes[random() % changes.size()]();
+        renderer.draw(canvas);
+        const Screenshot whole(stage, kWidth, kHeight);
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            ASSERT_TRUE(alike(pixels[std::size_t(i)], whole.pixel(i % kWidth, i / kWidth))) << "step " << step;
+        }
+    }
+    clips[0]->setPosition(clips[0]->position());
+    EXPECT_TRUE(renderer.draw(canvas).empty());
+}
+
+TEST_F(DrawingTest, TextFollowsTheLanguageShrinksToFitAndOwnsUpToOverflow) {
+    Clip& sign = show("Sign");
+    Clip& text = sign["txt"];
+    text.setArgument("coins", 100);
+    EXPECT_EQ(text.textField()->fittedSize(), 16);
+
+    sign.gotoAndStop("german");
+    EXPECT_EQ(text.text(), "100 Münzen bezahlen");
+    EXPECT_LT(text.textField()->fittedSize(), 16);
+    EXPECT_FALSE(text.textField()->overflows());
+
+    stage.setLanguage(Language::Dutch);
+    EXPECT_EQ(text.text(), "Pay 100 coins") << "English where the catalogue has nothing";
+
+    for (const char* unfit : {"A text far too long for a box as small as this one", "\U0010FFFD"}) {
+        text.setText(unfit);
+        EXPECT_TRUE(text.textField()->overflows()) << unfit;
+    }
+}
+
+} // namespace
+} // namespace qm
