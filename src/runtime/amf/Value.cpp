@@ -149,4 +149,15 @@ bool addOnce(List& list, const Value& member) {
     return true;
 }
 
+int intAt(const List& list, int index) {
+    const auto place = static_cast<std::size_t>(index);
+    return place < list.size() ? list[place].asInt().value_or(0) : 0;
+}
+
+void setAt(List& list, int index, Value member) {
+    const auto place = static_cast<std::size_t>(index);
+    list.resize(std::max(list.size(), place + 1));
+    list.at(place) = std::move(member);
+}
+
 } // namespace qm

@@ -93,4 +93,9 @@ bool contains(const List& list, const Value& member);
 /// Appends `member` unless the list has it, and says whether it did.
 bool addOnce(List& list, const Value& member);
 
+/// Tables are lists indexed from 1. A place that is missing or holds no number reads as 0.
+int intAt(const List& list, int index);
+/// Lengthens a list that is too short with nulls.
+void setAt(List& list, int index, Value member);
+
 } // namespace qm

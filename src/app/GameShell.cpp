@@ -1,0 +1,65 @@
+#include "app/GameShell.h"
+
+#include "contract/CommonCode.h"
+#include "platform/Platform.h"
+
+namespace qm {
+
+// clang-format off
+GameShell::GameShell(Platform& platform, Stage& stage)
+    : commonObj(CommonCode::getInstance()),
+      classes_(stage, platform.files),
+      shell_(classes_),
+
+      saveFiles_(platform.files, stage),
+      save_(saveFiles_),
+      completed_(save_),
+      levelSaves_(saveFiles_),
+      backup_(platform.files, saveFiles_, save_),
+
+      level_(levelSaves_),
+      sound_(platform.audio, classes_, save_),
+      language_(stage, save_),
+      startUp_(shell_, classes_, save_, backup_),
+      lifecycle_(shell_, level_, commonObj, sound_, save_),
+      exitPanel_(shell_, level_, backup_, sound_, platform.app),
+      networkNotice_(shell_, platform.device, language_),
+      updateCheck_(shell_, save_, language_, platform.settings, platform.web, platform.links),
+      settingsScreen_(shell_, sound_, platform.links, platform.settings.storePage(), platform.app),
+      languageScreen_(shell_, language_),
+      backupScreen_(shell_, backup_, exitPanel_, platform.app),
+
+      wallet_(stage, save_, level_, commonObj),
+
+      promotion_(shell_, save_, platform.random),
+
+      scope_(stage) {
+    connect();
+    shell_.start();
+}
+// clang-format on
+
+GameShell::~GameShell() {
+    commonObj = {};
+}
+
+void GameShell::connect() {
+    lifecycle_.pausingLevel.connect(scope_, [this] { wallet_.takeBackFromLevel(); });
+    updateCheck_.rewardClaimed.connect(scope_, [this](int coins) { wallet_.earn(coins); });
+}
+
+GameReport GameShell::report() const {
+    GameReport report{.screen = shell_.label(), .coins = wallet_.coins(), .gems = wallet_.gems()};
+    if (level_) {
+        LevelStatus status = level_->status();
+        report.level = {.number = level_.number(),
+                        .scene = level_->currentLabel(),
+                        .locked = status.locked,
+                        .items = std::move(status.items),
+                        .selected = status.selected,
+                        .record = level_->record().get()};
+    }
+    return report;
+}
+
+} // namespace qm

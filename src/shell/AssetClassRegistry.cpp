@@ -1,0 +1,77 @@
+#include "shell/AssetClassRegistry.h"
+
+#include "platform/Log.h"
+#include "runtime/bundle/BundleLoader.h"
+
+#include <array>
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kMainBundle = "main";
+constexpr std::string_view kCommonUiBundle = "101_CommonUi";
+constexpr std::array<std::string_view, 16> kPanelBundles{
+    "BG_panel",          "TITLE_panel",    "STORY_panel",         "EARNCOIN_panel",
+    "ENTEREXIT_panel",   "LEVELS_panel",   "SKIP_panel",          "WALK_panel",
+    "VIDEOHINT_panel",   "HINT_panel",     "MOREGAME_ICON_panel", "SKIPLEVEL_panel",
+    "ACHIEVEMENT_panel", "TREASURE_panel", "PROMO_panel",         "LANGUAGE_panel",
+};
+
+std::string complaint(const Files::Path& file, const Status& load) {
+    return "cannot load " + file.string() + ": " + load.error();
+}
+
+} // namespace
+
+AssetClassRegistry::AssetClassRegistry(Stage& stage, Files& files) : Library(stage), files_(files) {
+    const Files::Path file = pathOf(kMainBundle);
+    if (const Status load = addBundle(files_.read(file, kMaxBundleBytes)); !load) {
+        throw std::runtime_error(complaint(file, load));
+    }
+}
+
+void AssetClassRegistry::loadBundles() {
+    commonUiLoad_ = load(kCommonUiBundle, [this] { commonUiLoaded_ = true; });
+    loadPanels(kPanelBundles);
+}
+
+void AssetClassRegistry::loadPanels(std::span<const std::string_view> names) {
+    if (names.empty()) {
+        PanelsLoaded = true;
+    } else {
+        panelLoad_ = load(names.front(), [this, names] { loadPanels(names.subspan(1)); });
+    }
+}
+
+Request AssetClassRegistry::load(std::string_view name, Action added) {
+    const Files::Path file = pathOf(name);
+    return files_.readAsync(file, kMaxBundleBytes, [this, file, added = std::move(added)](const Result<Bytes>& bytes) {
+        if (const Status load = addBundle(bytes); !load) {
+            logLine(complaint(file, load));
+            failed.emit(file.filename().string());
+            return;
+        }
+        added();
+        if (allLoaded()) {
+            loaded.emit();
+        }
+    });
+}
+
+Files::Path AssetClassRegistry::pathOf(std::string_view name) const {
+    return (files_.places().bundles / name).concat(kBundleExtension);
+}
+
+Status AssetClassRegistry::addBundle(const Result<Bytes>& bytes) {
+    if (!bytes) {
+        return Failure{bytes.error()};
+    }
+    LoadedBundle result = loadBundle(textOf(*bytes));
+    if (!result.bundle) {
+        return Failure{result.error};
+    }
+    add(std::move(result.bundle));
+    return {};
+}
+
+} // namespace qm

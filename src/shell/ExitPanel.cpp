@@ -1,0 +1,72 @@
+#include "shell/ExitPanel.h"
+
+#include "platform/App.h"
+#include "shell/CurrentLevel.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Sound.h"
+#include "shell/save/SaveBackup.h"
+
+namespace qm {
+
+ExitPanel::ExitPanel(ShellTimeline& shell, CurrentLevel& level, SaveBackup& backup, Sound& sound, App& app)
+    : shell_(shell), level_(level), sound_(sound), app_(app), panel_(shell["exit_panel"]), scope_(shell.stage()) {
+    scope_.onClick(panel_["exit_btn"], [this] { quitFun(); });
+    scope_.onClick(panel_["enter_inside"], [this] { Enter_in(); });
+    scope_.onClick(panel_["BackupBtn"], [&backup] { backup.AutoBackup(); });
+    backup.backedUp.connect(scope_, [this](bool copied) { showBackupOutcome(copied); });
+}
+
+void ExitPanel::buttonPressed() {
+    if (shell_.on(ShellFrame::News)) {
+        shell_.goTo(ShellFrame::Title);
+    } else if (shell_.frame() >= ShellFrame::Preloader) {
+        buttonPressed1();
+    }
+}
+
+void ExitPanel::buttonPressed1() {
+    sound_.btnSoundFun();
+    toggling.emit();
+    if (isOpen()) {
+        close();
+    } else {
+        open();
+    }
+}
+
+void ExitPanel::open() {
+    panel_["ext_txt"].gotoAndStop(level_ ? "level" : "game");
+    panel_["okbtn"].hide();
+    panel_["backupFailed"].hide();
+    panel_.gotoAndStop("open");
+    panel_.show();
+}
+
+void ExitPanel::close() {
+    panel_.hide();
+    panel_.gotoAndStop("closed");
+}
+
+void ExitPanel::quitFun() {
+    sound_.btnSoundFun();
+    if (level_) {
+        close();
+        level_.leave();
+    } else {
+        app_.quit();
+    }
+}
+
+void ExitPanel::Enter_in() {
+    sound_.btnSoundFun();
+    close();
+}
+
+void ExitPanel::showBackupOutcome(bool copied) {
+    if (isOpen()) {
+        panel_["okbtn"].setVisible(copied);
+        panel_["backupFailed"].setVisible(!copied);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,70 @@
+#include "shell/UpdateCheck.h"
+
+#include "platform/App.h"
+#include "platform/Xml.h"
+#include "runtime/Stage.h"
+#include "shell/LanguageChoice.h"
+#include "shell/Popup.h"
+#include "shell/ShellTimeline.h"
+#include "shell/Version.h"
+
+namespace qm {
+namespace {
+
+constexpr int kRewardCoins = 50;
+
+} // namespace
+
+UpdateCheck::UpdateCheck(ShellTimeline& shell, MainSave& save, LanguageChoice& language, const Settings& settings,
+                         Web& web, Links& links)
+    : shell_(shell), settings_(settings), web_(web), IsUpdateClicked{save, "IsUpdateClicked", false},
+      scope_(shell.stage()) {
+    shell_.onEnter(ShellFrame::Services, scope_, [this] { load_newgamefun(); });
+    shell_.entered.connect(scope_, [this](ShellFrame) { offerRewardOnTitle(); });
+    language.chosen.connect(scope_, [this] { shell_["updatepanel"].hide(); });
+
+    closeOnClick(shell_["updatepanel"], "closeBtn");
+    scope_.onClick(shell_["updatepanel.goStoreBtn"], [this, &links] { links.open(settings_.storePage()); });
+    scope_.onClick(shell_["rewardPanel.claim"], [this] { ClaimBonus(); });
+    shell_["rewardPanel.rwd_txt"].setArgument("coins", kRewardCoins);
+}
+
+void UpdateCheck::load_newgamefun() {
+    const std::string cacheBuster = std::to_string(shell_.stage().now().count());
+    request_ = web_.get({
+        .url = settings_.assetServer + "/verxml/quillmarkHD.xml?" + cacheBuster,
+        .cap = kMaxXmlBytes,
+        .done =
+            [this](const Result<Bytes>& body) {
+                if (body) {
+                    processXML(textOf(*body));
+                }
+            },
+    });
+}
+
+void UpdateCheck::processXML(std::string_view document) {
+    const Result<XmlElement> root = parseXml(document);
+    if (!root) {
+        return;
+    }
+    version1 = root->child("New").attribute("id");
+    if (isNewerVersion(version1, appDescriptor().version)) {
+        shell_["updatepanel"].show();
+        IsUpdateClicked.save(true);
+    }
+    offerRewardOnTitle();
+}
+
+void UpdateCheck::offerRewardOnTitle() {
+    const bool due = *IsUpdateClicked && version1 == appDescriptor().version;
+    shell_["rewardPanel"].setVisible(due && shell_.on(ShellFrame::Title));
+}
+
+void UpdateCheck::ClaimBonus() {
+    shell_["rewardPanel"].hide();
+    rewardClaimed.emit(kRewardCoins);
+    IsUpdateClicked.save(false);
+}
+
+} // namespace qm

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Links.h"
+#include "platform/Settings.h"
+#include "platform/Web.h"
+#include "shell/save/Saved.h"
+
+namespace qm {
+
+class LanguageChoice;
+class ShellTimeline;
+
+/// Asks the asset server once a run for the newest version. A newer one is offered in a popup and arms a reward, which
+/// the title offers once that very version is installed. A failed request changes nothing.
+class UpdateCheck {
+public:
+    UpdateCheck(ShellTimeline& shell, MainSave& save, LanguageChoice& language, const Settings& settings, Web& web,
+                Links& links);
+
+    /// So many coins are due to the player.
+    Signal<int> rewardClaimed;
+
+private:
+    void load_newgamefun();
+    void processXML(std::string_view document);
+    void offerRewardOnTitle();
+    void ClaimBonus();
+
+    ShellTimeline& shell_;
+    const Settings& settings_;
+    Web& web_;
+    Saved<bool> IsUpdateClicked; ///< A newer version was announced, and its reward has not been claimed.
+    std::string version1;        ///< The announced version; empty until the server has answered.
+    Request request_;
+    Scope scope_;
+};
+
+} // namespace qm

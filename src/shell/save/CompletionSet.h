@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/save/Saved.h"
+
+namespace qm {
+
+/// The finished levels. Nothing takes a level out again.
+class CompletionSet {
+public:
+    explicit CompletionSet(MainSave& save) : completed{save, "completed"} {}
+
+    bool has(int level) const;
+    /// How many of the game's levels are finished.
+    int count() const;
+    /// Stores the set; writing it is the caller's part.
+    void add(int level);
+
+private:
+    Saved<Record> completed;
+};
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#include "shell/save/MainSave.h"
+
+#include "shell/save/Migration.h"
+#include "shell/save/SaveFiles.h"
+
+namespace qm {
+
+MainSave::Found MainSave::read() {
+    SaveFiles::Contents contents = files_.open(kMainSaveName);
+    if (contents.damaged) {
+        files_.keepDamaged(kMainSaveName);
+        return Found::Damaged;
+    }
+    if (!contents.record) {
+        return Found::Nothing;
+    }
+    record_ = std::move(*contents.record);
+    if (!record_.has("tcoin")) {
+        return Found::WithoutCoins;
+    }
+    retriveDatas1();
+    return Found::Restored;
+}
+
+void MainSave::MainStorage() {
+    for (SavedField* field : fields_) {
+        if (field->keeping() == Keeping::StoredAtEveryWrite) {
+            field->store();
+        }
+    }
+    files_.write(kMainSaveName, record_);
+}
+
+void MainSave::retriveDatas1() {
+    migrateOlderKeys(record_);
+    for (SavedField* field : fields_) {
+        if (field->keeping() != Keeping::NotReadBack) {
+            field->reload();
+        }
+    }
+    MainStorage();
+    restored.emit();
+}
+
+} // namespace qm

@@ -1,0 +1,101 @@
+#include "shell/save/SaveBackup.h"
+
+#include "platform/Log.h"
+#include "shell/save/MainSave.h"
+#include "shell/save/SaveFiles.h"
+
+namespace qm {
+namespace {
+
+bool succeeded(const Status& copy) {
+    if (!copy) {
+        logLine("not copied: " + copy.error());
+    }
+    return static_cast<bool>(copy);
+}
+
+} // namespace
+
+void SaveBackup::prepareStorage(Action ready) {
+    askPermission([this, ready = std::move(ready)] {
+        if (permitCheck || files_.exists(mainSavePath())) {
+            ready();
+        } else {
+            copyBack([ready](bool) { ready(); });
+        }
+    });
+}
+
+void SaveBackup::recover() {
+    if (!permitCheck) {
+        copyBack([this](bool replaced) {
+            if (replaced) {
+                save_.read();
+            }
+        });
+    }
+}
+
+SaveBackup::Start SaveBackup::AutoBackup() {
+    saveFiles_.flush();
+    if (const auto obstacle = obstacleToCopying(mainSavePath())) {
+        return *obstacle;
+    }
+    if (!readRecord(files_, mainSavePath()) && readRecord(files_, backupPath())) {
+        backedUp.emit(false);
+    } else {
+        outgoing_ = files_.copyAsync(mainSavePath(), backupPath(),
+                                     [this](const Status& copy) { backedUp.emit(succeeded(copy)); });
+    }
+    return Start::Begun;
+}
+
+SaveBackup::Start SaveBackup::restore() {
+    if (const auto obstacle = obstacleToCopying(backupPath())) {
+        return *obstacle;
+    }
+    copyBack([this](bool replaced) {
+        if (replaced) {
+            save_.read();
+        }
+        restoreEnded.emit(replaced);
+    });
+    return Start::Begun;
+}
+
+void SaveBackup::askPermission(Action answered) {
+    permission_ = files_.askPermission([this, answered = std::move(answered)](bool granted) {
+        permitCheck = !granted;
+        if (answered) {
+            answered();
+        }
+    });
+}
+
+std::optional<SaveBackup::Start> SaveBackup::obstacleToCopying(const Files::Path& source) {
+    if (permitCheck) {
+        askPermission();
+        return Start::NotPermitted;
+    }
+    return files_.exists(source) ? std::nullopt : std::optional(Start::NothingToCopy);
+}
+
+void SaveBackup::copyBack(std::function<void(bool replaced)> done) {
+    if (!readRecord(files_, backupPath())) {
+        done(false);
+        return;
+    }
+    saveFiles_.flush();
+    saveFiles_.holdMainSave();
+    incoming_ = files_.copyAsync(backupPath(), mainSavePath(), [this, done = std::move(done)](const Status& copy) {
+        const bool replaced = succeeded(copy);
+        saveFiles_.releaseMainSave(replaced);
+        done(replaced);
+    });
+}
+
+Files::Path SaveBackup::mainSavePath() const {
+    return saveFiles_.pathOf(kMainSaveName);
+}
+
+} // namespace qm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Files.h"
+#include "runtime/Signal.h"
+
+namespace qm {
+
+class MainSave;
+class SaveFiles;
+
+/// The copy of the main save in shared storage, which outlives the app. Copies run in the background and replace their
+/// target whole or not at all; neither file is ever replaced by one that holds no record while it holds one itself.
+class SaveBackup {
+public:
+    /// What became of a request.
+    enum class Start {
+        Begun,         ///< `backedUp` or `restoreEnded` will tell how it went, perhaps at once.
+        NotPermitted,  ///< The permission has been asked for again; the request is not repeated.
+        NothingToCopy, ///< The file to copy is not there.
+    };
+
+    SaveBackup(Files& files, SaveFiles& saveFiles, MainSave& save)
+        : files_(files), saveFiles_(saveFiles), save_(save) {}
+
+    /// At launch: asks for the permission and, after a reinstall, brings the main save back. Then calls `ready`,
+    /// however that went.
+    void prepareStorage(Action ready);
+    /// Replaces a main save that is not whole, if there is a backup to do it with. Nothing is reported.
+    void recover();
+
+    /// Copies the main save, as last written, over the backup.
+    Start AutoBackup();
+    /// Copies the backup over the main save and gives the fields its values.
+    Start restore();
+
+    Signal<bool> backedUp;     ///< False when the copy failed.
+    Signal<bool> restoreEnded; ///< False when it failed and the main save is as it was.
+
+private:
+    void askPermission(Action answered = {});
+    std::optional<Start> obstacleToCopying(const Files::Path& source);
+    void copyBack(std::function<void(bool replaced)> done);
+    Files::Path mainSavePath() const;
+    const Files::Path& backupPath() const { return files_.places().backup; }
+
+    Files& files_;
+    SaveFiles& saveFiles_;
+    MainSave& save_;
+    bool permitCheck = false; ///< The storage permission was refused.
+    Request permission_;
+    Request outgoing_;
+    Request incoming_;
+};
+
+} // namespace qm

@@ -1,0 +1,72 @@
+#include "shell/save/SaveFiles.h"
+
+#include "platform/Log.h"
+#include "runtime/Stage.h"
+#include "runtime/amf/Amf3.h"
+
+namespace qm {
+
+std::optional<Record> readRecord(const Files& files, const Files::Path& file) {
+    const Result<Bytes> bytes = files.read(file, amf3::kMaxBytes);
+    return bytes ? amf3::decode(textOf(*bytes)) : std::nullopt;
+}
+
+SaveFiles::SaveFiles(Files& files, Stage& stage) : files_(files), scope_(stage) {
+    stage.eventEnded.connect(scope_, [this] { flush(); });
+}
+
+SaveFiles::Contents SaveFiles::open(std::string_view name) {
+    flush();
+    const Files::Path file = pathOf(name);
+    if (!files_.exists(file)) {
+        replace(name, {});
+        return {};
+    }
+    if (std::optional<Record> record = readRecord(files_, file)) {
+        return {.record = std::move(record)};
+    }
+    const bool empty = static_cast<bool>(files_.read(file, 0));
+    return {.damaged = !empty};
+}
+
+void SaveFiles::write(std::string_view name, const Record& record) {
+    Bytes bytes = bytesOf(amf3::encode(record));
+    if (name == kMainSaveName) {
+        queuedMainSave_ = std::move(bytes);
+    } else {
+        queuedOthers_[std::string(name)] = std::move(bytes);
+    }
+}
+
+void SaveFiles::flush() {
+    // A finished level is recorded in the main save before its record is emptied: a crash in between loses nothing.
+    if (queuedMainSave_ && !held_) {
+        replace(kMainSaveName, *std::exchange(queuedMainSave_, std::nullopt));
+    }
+    for (const auto& [name, bytes] : std::exchange(queuedOthers_, {})) {
+        replace(name, bytes);
+    }
+}
+
+void SaveFiles::keepDamaged(std::string_view name) {
+    constexpr std::size_t kLargestWorthKeeping = 16 * amf3::kMaxBytes;
+    logLine(pathOf(name).string() + " holds no saved game");
+    if (const Result<Bytes> bytes = files_.read(pathOf(name), kLargestWorthKeeping)) {
+        replace(std::string(name) + ".damaged", *bytes);
+    }
+}
+
+void SaveFiles::releaseMainSave(bool replaced) {
+    held_ = false;
+    if (replaced) {
+        queuedMainSave_.reset();
+    }
+}
+
+void SaveFiles::replace(std::string_view name, ByteView bytes) {
+    if (const Status written = files_.replace(pathOf(name), bytes); !written) {
+        logLine("not saved: " + written.error());
+    }
+}
+
+} // namespace qm
