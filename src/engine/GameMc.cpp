@@ -1,0 +1,124 @@
+#include "engine/GameMc.h"
+
+#include "engine/PlayScreen.h"
+#include "engine/rules/Navigation.h"
+#include "engine/views/EndScreen.h"
+#include "engine/views/StartScreen.h"
+#include "runtime/bundle/Bundle.h"
+
+namespace qm {
+
+GameMc::GameMc(const LevelTable& table, std::shared_ptr<const Bundle> bundle, Clip& root, LevelShell& shell,
+               CommonCode& objCommon, int level)
+    : table_(table), bundle_(std::move(bundle)), level_(level),
+      library_(root.stage(), &shell.classes()), context_{makeClip(root), library_, shell, objCommon},
+      data_(table, shell.savedGame(level)) {
+    showStart();
+}
+
+Clip& GameMc::makeClip(Clip& root) {
+    library_.add(bundle_);
+    return root.addChild(library_.getClass("GameMc", "gameMc"));
+}
+
+std::string GameMc::currentLabel() const {
+    return play_ ? play_->currentLabel() : context_.gameMc.currentLabel();
+}
+
+void GameMc::goTo(std::string_view label) {
+    if (play_) {
+        play_->goTo(label);
+    } else if (label == kEndScreen && currentLabel() != kEndScreen) {
+        end();
+    }
+}
+
+void GameMc::clean() {
+    data_.resets();
+    context_.shell.storeData1(data_.record());
+}
+
+void GameMc::removel() {
+    if (play_) {
+        play_->removel();
+    }
+}
+
+void GameMc::resume() {
+    if (play_) {
+        play_->resume();
+    }
+}
+
+bool GameMc::settingsOpen() const {
+    return play_ && play_->settingsOpen();
+}
+
+void GameMc::removegame() {
+    showFrame("empty");
+}
+
+void GameMc::updatecoins() {
+    if (play_) {
+        play_->updatecoins();
+    }
+}
+
+Clip* GameMc::mcGameCong() {
+    return context_.gameMc.find("congUI.mcGameCong");
+}
+
+LevelStatus GameMc::status() const {
+    return play_ ? play_->status() : LevelStatus{};
+}
+
+void GameMc::showFrame(std::string_view label) {
+    play_ = nullptr;
+    Clip& clip = context_.gameMc;
+    clip.removeAddedChildren();
+    clip.setInput(true);
+    clip.gotoAndStop(label);
+    if (Clip* const cover = clip.find("cover"); cover && cover->children().empty() && library_.has("Cover")) {
+        context_.add("Cover", *cover);
+    }
+}
+
+void GameMc::showStart() {
+    showFrame("start");
+    const auto newGame = [this] {
+        clean();
+        play();
+    };
+    const auto instructions = [this] {
+        clean();
+        showFrame("inst");
+        showInstructions(context_, [this] { play(); });
+    };
+    showStartScreen(context_, level_, bundle_->text("title", context_.objCommon.Language), table_.playButtonsClick,
+                    {newGame, data_.inProgress() ? Action([this] { play(); }) : Action(), instructions});
+}
+
+void GameMc::play() {
+    showFrame("game");
+    context_.objCommon.funpausegame();
+    Clip& owner = context_.gameMc["mcGamePlayUiContainer"];
+    play_ = &owner.attach<PlayScreen>(context_, table_, *bundle_, data_, owner.scope(), [this] { end(); });
+    play_->startgame();
+}
+
+void GameMc::end() {
+    removel();
+    showFrame(kEndScreen);
+    showEndScreen(context_, level_, data_.timeCount(), [this] {
+        context_.shell.soundOff();
+        clean();
+        showStart();
+    });
+    // Only now that the shell has recorded the finish: a crash before it must leave the game to be continued.
+    clean();
+    for (const Flag& flag : table_.setAtEnd) {
+        data_.set(flag);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,206 @@
+#include "engine/PlayScreen.h"
+
+#include "engine/props/Rules.h"
+#include "engine/rules/Navigation.h"
+#include "engine/rules/Score.h"
+#include "engine/views/PuzzleHelp.h"
+
+namespace qm {
+namespace {
+
+/// The label that stands for the scene to continue in.
+constexpr std::string_view kReturnLabel = "main";
+
+const SceneEntry& requireScene(const LevelTable& table, const std::string& label) {
+    const SceneEntry* const entry = table.findScene(label);
+    if (!entry) {
+        throw ScriptError("the level has no scene \"" + label + '"');
+    }
+    return *entry;
+}
+
+} // namespace
+
+PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, const Bundle& bundle, LevelData& data,
+                       Scope& scope, Action endLevel)
+    : context_(context), table_(table), data_(data), scope_(scope), endLevel_(std::move(endLevel)),
+      sceneHolder_(context.gameMc["scene"]), display_(context, bundle), satchel_(context, data, table.LastFNo, scope),
+      hints_(context), settings_(context), entry_(&requireScene(table, data.currentlabel())) {
+    // What stands in a scene is the engine's own child to anyone who looks for it by path.
+    sceneHolder_.setName({});
+
+    scope.onClick(display_.settingsButton(), [this] { settings_.open(); });
+    settings_.skipAnswered.connect(scope, [this](bool granted) {
+        updatecoins();
+        if (granted) {
+            goTo(kEndScreen);
+        }
+    });
+    satchel_.bar().slotTapped.connect(scope, [this](Item item, bool endedDrag) { downFun(item, endedDrag); });
+    satchel_.bar().slotLeft.connect(scope, [this] { display_.showItemName(kNoItem); });
+    scope.on(sceneHolder_, Input::Press, [this](const InputEvent& event) { checkToShowHint(event.target.name()); });
+}
+
+void PlayScreen::startgame() {
+    display_.showClock(data_.inProgress() ? clockText(data_.timeCount()) : "0:0");
+    data_.openInventory();
+    // Before the scene, so that a scene which ends the level stops the clock and the music for good.
+    resume();
+    run(table_.onStart);
+    if (!over() && !scene_) {
+        enter(*entry_);
+    }
+}
+
+void PlayScreen::removel() {
+    context_.shell.soundOff();
+    clock_.cancel();
+    router_.cancel();
+    satchel_.bar().releaseArrows();
+    settings_.hidePause();
+}
+
+void PlayScreen::resume() {
+    clock_.cancel();
+    clock_ = scope_.every(std::chrono::seconds(1), [this] { timerfun(); });
+    router_ = scope_.on(sceneHolder_, Input::Click, [this](const InputEvent& event) { zoomFun(event.target.name()); });
+    if (!settingsOpen()) {
+        context_.gamesound();
+    }
+}
+
+LevelStatus PlayScreen::status() const {
+    return {.locked = !context_.gameMc.takesInput(), .items = data_.inventory().items(), .selected = selected()};
+}
+
+void PlayScreen::goTo(std::string_view label) {
+    if (over()) {
+        return;
+    }
+    if (label == kEndScreen) {
+        endLevel_();
+        return;
+    }
+    const SceneEntry* const entry = table_.findScene(label == kReturnLabel ? data_.currentlabel() : label);
+    if (entry && entry != entry_) {
+        enter(*entry);
+    }
+}
+
+void PlayScreen::enter(const SceneEntry& entry) {
+    Clip& next = context_.add(entry.label, sceneHolder_);
+    scene_.remove();
+    scene_ = next;
+    entry_ = &entry;
+    context_.gameMc["dialogs"].removeAddedChildren();
+    // The animation that held the input has gone with its scene.
+    enabletrue();
+    data_.enter(entry);
+    for (const Effect& prop : entry.props) {
+        if (!next.removed()) {
+            prop(*this);
+        }
+    }
+}
+
+void PlayScreen::run(const std::vector<Effect>& effects) {
+    for (const Effect& effect : effects) {
+        if (!over()) {
+            effect(*this);
+        }
+    }
+}
+
+void PlayScreen::set(const Flag& flag) {
+    if (!over() && data_.set(flag)) {
+        flagSet.emit();
+    }
+}
+
+void PlayScreen::clickFunction(Item item, const Flag& taken) {
+    satchel_.pickUp(
+        item, [this, taken] { set(taken); },
+        [this] {
+            holdInput(animating_);
+            context_.shell.AchieveFun17(1);
+            run(table_.afterPickUp);
+        });
+    holdInput(animating_);
+}
+
+void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
+    scene().attach<PuzzleHelp>(context_, *this, puzzle, table_.number);
+}
+
+void PlayScreen::solve(const SkippablePuzzle& puzzle, Millis delay) {
+    if (!holds(puzzle.solved)) {
+        set(puzzle.solved);
+        context_.shell.AchieveFun1(1);
+    }
+    GoesTo{.label = puzzle.reward, .after = delay}(*this);
+}
+
+void PlayScreen::zoomFun(const std::string& tapped) {
+    if (tapped == kBackButton) {
+        context_.playClick();
+        const std::string& backFrame = entry_->backFrame;
+        goingBack.emit();
+        goTo(backFrame);
+    } else if (tapped == kCloseButton) {
+        context_.playClick();
+        run(table_.onViewClosed);
+        goTo(lastFrame_);
+    } else if (namesScene(tapped)) {
+        context_.playClick();
+        goTo(tapped);
+    }
+}
+
+void PlayScreen::downFun(Item item, bool endedDrag) {
+    display_.showItemName(item == table_.LastFNo ? kNoItem : item);
+    if (endedDrag) {
+        return;
+    }
+    satchel_.select(item);
+    itemSelected.emit(item);
+
+    const auto inspectable = std::ranges::find(table_.inspectable, item, &Inspectable::item);
+    if (inspectable == table_.inspectable.end()) {
+        return;
+    }
+    if (entry_->kind != SceneEntry::Kind::InnerView) {
+        deselect();
+        lastFrame_ = currentLabel();
+        goTo(inspectable->view);
+    } else if (!inspectable->selectable) {
+        deselect();
+    }
+}
+
+void PlayScreen::checkToShowHint(const std::string& pressed) {
+    const std::optional<int> number = HintSheet::numberOf(pressed);
+    if (!number) {
+        return;
+    }
+    context_.playClick();
+    if (data_.noteHint(*number)) {
+        context_.shell.reduceHint();
+    }
+    hintShown.emit(*number, hints_.showHint(*number));
+}
+
+void PlayScreen::timerfun() {
+    if (!context_.objCommon.pausevar) {
+        data_.countSecond();
+        display_.showClock(clockText(data_.timeCount()));
+    }
+}
+
+void PlayScreen::holdInput(bool held) {
+    animating_ = held;
+    if (!over()) {
+        context_.gameMc.setInput(!animating_ && !satchel_.pickingUp());
+    }
+}
+
+} // namespace qm

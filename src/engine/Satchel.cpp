@@ -1,0 +1,63 @@
+#include "engine/Satchel.h"
+
+#include "runtime/Stage.h"
+
+namespace qm {
+namespace {
+
+constexpr double kFlightSeconds = 0.1;
+constexpr double kTakeOffScale = 1.6;
+constexpr Millis kUntilPlaced{500};
+constexpr Millis kUntilStacked{300};
+constexpr Millis kUntilAtRest{200};
+
+} // namespace
+
+Satchel::Satchel(const LevelContext& context, LevelData& data, Item LastFNo, Scope& scope)
+    : context_(context), data_(data), scope_(scope), bar_(context, data.inventory(), LastFNo, scope) {}
+
+void Satchel::select(Item item) {
+    CFrameL_ = item;
+    refresh();
+}
+
+void Satchel::useSelected() {
+    select(data_.useItem(CFrameL_) ? kNoItem : CFrameL_);
+}
+
+void Satchel::remove(Item item) {
+    if (data_.removeItem(item)) {
+        refresh();
+    }
+}
+
+void Satchel::pickUp(Item item, Action landed, Action done) {
+    const bool stacks = data_.inventory().stacked(item) > 0;
+    pickingUp_ = true;
+    makingRoom_ = !stacks;
+    refresh();
+
+    Clip& gameMc = context_.gameMc;
+    Clip& flying = context_.add("Item", gameMc, "tweenMc");
+    flying.gotoAndStop(item);
+    flying.setPosition(gameMc.globalToLocal(scope_.stage().pointer().position()));
+    flying.setScale(kTakeOffScale, kTakeOffScale);
+    const Point goal = gameMc.globalToLocal(bar_.placeOf(stacks ? *data_.inventory().slotOf(item) : 1));
+    scope_.tween(flying, kFlightSeconds, {.x = goal.x, .y = goal.y, .scaleX = 1, .scaleY = 1});
+
+    const Millis untilLanded = stacks ? kUntilStacked : kUntilPlaced;
+    scope_.after(untilLanded, [this, item, &flying, landed = std::move(landed)] {
+        flying.remove();
+        makingRoom_ = false;
+        data_.addItem(item);
+        refresh();
+        bar_.pulse(*data_.inventory().slotOf(item));
+        landed();
+    });
+    scope_.after(untilLanded + kUntilAtRest, [this, done = std::move(done)] {
+        pickingUp_ = false;
+        done();
+    });
+}
+
+} // namespace qm

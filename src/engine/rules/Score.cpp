@@ -1,0 +1,31 @@
+#include "engine/rules/Score.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int kOverAllTime = 600;
+constexpr int kFullScore = 5000;
+constexpr int kLateScore = 1000;
+constexpr int kLeastScore = 300;
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+} // namespace
+
+int scoreValue(int seconds) {
+    return seconds <= kOverAllTime ? kFullScore : std::max(kLateScore - (seconds - kOverAllTime), kLeastScore);
+}
+
+int starCount(int score) {
+    return score > 4000 ? 3 : score > 2000 ? 2 : 1;
+}
+
+std::string clockText(int seconds) {
+    return twoDigits(seconds / 60) + ':' + twoDigits(seconds % 60);
+}
+
+} // namespace qm

@@ -1,0 +1,27 @@
+#include "engine/views/HintSheet.h"
+
+#include "runtime/amf/Value.h"
+
+namespace qm {
+
+HintSheet::HintSheet(const LevelContext& context)
+    : mcHintContainer_(context.gameMc["mcHintContainer"]), pages_(context.add("HintPages", mcHintContainer_)) {
+    context.add("Hintpanel", mcHintContainer_["mcHint"], "hintpanel");
+    mcHintContainer_.setChildrenInput(false);
+    mcHintContainer_.onPress([this] { mcHintContainer_.hide(); });
+}
+
+std::optional<int> HintSheet::numberOf(std::string_view buttonName) {
+    constexpr std::string_view kStem = "mcHint_";
+    return buttonName.starts_with(kStem) ? Value(buttonName.substr(kStem.size())).asInt() : std::nullopt;
+}
+
+Clip& HintSheet::showHint(int number) {
+    // The container's own frame tells the hint too.
+    mcHintContainer_.gotoAndStop(number);
+    pages_.gotoAndStop(number);
+    mcHintContainer_.show();
+    return pages_;
+}
+
+} // namespace qm

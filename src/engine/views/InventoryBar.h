@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/rules/Inventory.h"
+#include "engine/views/ItemTile.h"
+#include "runtime/Scroller.h"
+
+namespace qm {
+
+/// Shows an inventory: the list of slots `i1`, `i2` ..., scrolled by dragging or by its arrows, and the item box.
+class InventoryBar {
+public:
+    /// `inventory` is read at every `show`. `scope` owns the listeners.
+    InventoryBar(const LevelContext& context, const Inventory& inventory, Item LastFNo, Scope& scope);
+
+    /// With `makingRoom` the items stand one slot down, under an empty one. A list that has changed its length goes
+    /// back to its top.
+    void show(Item selected, bool makingRoom);
+    void pulse(int slot) const { slots_.at(static_cast<std::size_t>(slot) - 1).pulse(); }
+    /// The middle of a slot on the stage.
+    Point placeOf(int slot) const;
+    void releaseArrows() { arrowHeld_.cancel(); }
+
+    /// What the slot shows, `LastFNo` for an empty one, and whether the tap only ended a drag of the list.
+    Signal<Item, bool> slotTapped;
+    Signal<> slotLeft;
+
+private:
+    void addSlot();
+    void scrollToTop();
+    void holdArrow(double unitsPerFrame);
+
+    LevelContext context_;
+    const Inventory& inventory_;
+    Item LastFNo_;
+    Scope& scope_;
+    Clip& mcContainer_;
+    ItemTile Invbox_;
+    std::vector<ItemTile> slots_;
+    std::optional<Scroller> scroller_;
+    Task arrowHeld_;
+};
+
+} // namespace qm

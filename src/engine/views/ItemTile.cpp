@@ -1,0 +1,22 @@
+#include "engine/views/ItemTile.h"
+
+namespace qm {
+
+ItemTile::ItemTile(const LevelContext& context, Clip& tile)
+    : tile_(&tile), picture_(&context.add("Item", tile["picture"])) {
+    tile.setChildrenInput(false);
+}
+
+void ItemTile::show(Item item, int count) const {
+    tile_->gotoAndStop(item);
+    picture_->gotoAndStop(item);
+    tile_->child("count").setVisible(count > 0);
+    tile_->child("count.txt").setText(std::to_string(count));
+}
+
+void ItemTile::pulse() const {
+    picture_->setScale(1.2, 1.2);
+    picture_->scope().tween(*picture_, 0.1, {.scaleX = 1, .scaleY = 1});
+}
+
+} // namespace qm

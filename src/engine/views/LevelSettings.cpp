@@ -1,0 +1,77 @@
+#include "engine/views/LevelSettings.h"
+
+namespace qm {
+
+LevelSettings::LevelSettings(const LevelContext& context)
+    : context_(context), mcSettings_(context.add("Settings_panel", context.gameMc, "mcSettings")),
+      pauseMc_(context.add("PauseUI", context.gameMc, "pauseMc")) {
+    mcSettings_.hide();
+    hidePause();
+
+    CommonCode& common = context.objCommon;
+    mcSettings_["close_sound"].onPress([this] { close(); });
+    mcSettings_["home_btn"].onPress([&common] { common.funHome(); });
+    mcSettings_["home_btn1"].onPress([&common] { common.funHome1(); });
+    mcSettings_["pause_btn"].onPress([this] { pauseGame(); });
+    mcSettings_["rate_btn"].onPress([this, &common] {
+        close();
+        common.funRateUs();
+    });
+    mcSettings_["Levelskip"].onClick([this, &common] {
+        common.skipThisLevel(mcSettings_.scope().guard([this](bool granted) { skipAnswered.emit(granted); }));
+    });
+
+    // A click on either side of the switch, so that one is heard whichever way the effects go.
+    const auto flip = [this](bool& sound) {
+        context_.playClick();
+        sound = !sound;
+        context_.playClick();
+        showSwitches();
+    };
+    mcSettings_["btnMute"].onClick([flip, &common] { flip(common.effctsound); });
+    mcSettings_["btnMute1"].onClick([this, flip, &common] {
+        flip(common.bgsoundon);
+        context_.gamesound();
+    });
+
+    pauseMc_.onPress([this, &common] {
+        hidePause();
+        context_.gamesound();
+        common.funpausegame();
+    });
+}
+
+void LevelSettings::open() {
+    context_.playClick();
+    context_.objCommon.Menupausegame();
+    showSwitches();
+    mcSettings_.bringToFront();
+    mcSettings_.show();
+}
+
+void LevelSettings::hidePause() {
+    pauseMc_.hide();
+    pauseMc_.gotoAndStop(1);
+}
+
+void LevelSettings::close() {
+    mcSettings_.hide();
+    context_.objCommon.funpausegame();
+}
+
+void LevelSettings::pauseGame() {
+    context_.playClick();
+    context_.objCommon.Menupausegame();
+    mcSettings_.hide();
+    pauseMc_.gotoAndStop(2);
+    pauseMc_.bringToFront();
+    pauseMc_.show();
+    context_.shell.soundOff();
+}
+
+void LevelSettings::showSwitches() {
+    mcSettings_["btnMute"].gotoAndStop(context_.objCommon.effctsound ? 1 : 2);
+    mcSettings_["btnMute1"].gotoAndStop(context_.objCommon.bgsoundon ? 1 : 2);
+}
+
+} // namespace qm

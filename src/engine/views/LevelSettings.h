@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/LevelContext.h"
+#include "runtime/Signal.h"
+
+namespace qm {
+
+/// The settings panel inside a level, and the pause screen that it leads to. Both hold the clock while they are up.
+class LevelSettings {
+public:
+    explicit LevelSettings(const LevelContext& context);
+
+    void open();
+    bool isOpen() const { return mcSettings_.visible(); }
+    /// Takes the pause screen away and leaves the clock held.
+    void hidePause();
+
+    /// The shell's level-skip dialog has closed: with true when the skip was paid for.
+    Signal<bool> skipAnswered;
+
+private:
+    void close();
+    void pauseGame();
+    void showSwitches();
+
+    LevelContext context_;
+    Clip& mcSettings_;
+    Clip& pauseMc_;
+};
+
+} // namespace qm

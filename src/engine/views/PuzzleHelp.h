@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/LevelContext.h"
+#include "engine/Play.h"
+
+namespace qm {
+
+/// The skip and solution buttons of a puzzle's close-up, and their dialogs, for one visit: attach it to the scene.
+class PuzzleHelp {
+public:
+    PuzzleHelp(const LevelContext& context, Play& play, SkippablePuzzle puzzle, int level);
+
+private:
+    void offerSkip();
+    void offerSolution();
+    void openSolution() const;
+    void ask(std::string_view dialogClass, std::string name, Action onYes);
+
+    LevelContext context_;
+    Play& play_;
+    SkippablePuzzle puzzle_;
+    int level_;
+};
+
+} // namespace qm
