@@ -77,8 +77,8 @@ void StartUp::enterTitleWhenLoaded() {
 }
 
 void StartUp::reportFailedBundle(const std::string& file) {
-    shell_["loadFailure.message"].setArgument("file", file);
-    shell_["loadFailure"].show();
+    shell_["bundleFailure.message"].setArgument("file", file);
+    shell_["bundleFailure"].show();
 }
 
 } // namespace qm
