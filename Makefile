@@ -1,5 +1,5 @@
 # The two commands are `make run` and `make test`. Each installs what is missing and builds what has changed.
-.PHONY: build run test sanitize lint format bench packages clean
+.PHONY: build run test sanitize lint format bench catalogues packages clean
 .DEFAULT_GOAL := build
 MAKEFLAGS += --no-print-directory
 
@@ -33,6 +33,10 @@ sanitize: packages
 bench: packages
 	$(call build,release,build,quillmark-bench)
 	build/bin/quillmark-bench $(ARGS)
+
+# Lists the art's texts in content/translations/*.po, and keeps what is translated.
+catalogues: packages
+	$(call build,release,build,catalogues)
 
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)

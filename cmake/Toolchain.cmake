@@ -15,6 +15,8 @@ add_compile_options(-Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Werror -fno
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
 # An unresolved symbol is an arrow pointing the wrong way.
 add_link_options(LINKER:--no-undefined LINKER:--as-needed)
+# A module has no folder of its own, so it must find our libraries by the search path of the program that loads it.
+add_link_options(LINKER:--disable-new-dtags)
 
 if(QUILLMARK_SANITIZE)
     add_compile_options(-Og -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -63,6 +63,8 @@ struct Pose {
 struct FrameSpan {
     int first = 1;
     int last = 1;
+
+    friend bool operator==(FrameSpan, FrameSpan) = default;
 };
 
 /// One child of a timeline. A named picture or hit area is a `LocalClip` around it; a named text is the text itself.

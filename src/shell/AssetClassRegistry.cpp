@@ -66,11 +66,11 @@ Status AssetClassRegistry::addBundle(const Result<Bytes>& bytes) {
     if (!bytes) {
         return Failure{bytes.error()};
     }
-    LoadedBundle result = loadBundle(textOf(*bytes));
-    if (!result.bundle) {
-        return Failure{result.error};
+    LoadedBundle result = loadBundle(*bytes);
+    if (!result) {
+        return Failure{result.error()};
     }
-    add(std::move(result.bundle));
+    add(std::move(*result));
     return {};
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "runtime/bundle/BundleContents.h"
+
+#include <optional>
+
+namespace qm {
+
+/// Reads kind and size from the header of a JPEG or PNG file. Nothing when it is neither, or too large.
+std::optional<PictureFile> identifyPicture(std::string bytes, std::uint64_t id);
+
+} // namespace qm
