@@ -15,6 +15,14 @@ public:
     Request(Request&&) = default;
     Request& operator=(Request&&) = default;
 
+    /// For a service: a request that keeps `handler` alive, which `seen` then points to.
+    template <class Handler>
+    static Request watching(std::weak_ptr<Handler>& seen, Handler handler) {
+        auto kept = std::make_shared<Handler>(std::move(handler));
+        seen = kept;
+        return Request(std::move(kept));
+    }
+
     void cancel() { handlers_.reset(); }
 
 private:

@@ -63,6 +63,7 @@ void send(const Reply& reply, httplib::Response& response) {
 
 struct LocalServer::State {
     TempFolder folder;
+    std::filesystem::path certificate;
     std::unique_ptr<httplib::Server> server;
     std::string address;
     std::mutex mutex;
@@ -87,6 +88,7 @@ struct LocalServer::State {
 
 LocalServer::LocalServer(Scheme scheme) : state_(std::make_unique<State>()) {
     const bool secure = scheme == Scheme::Https;
+    state_->certificate = secure ? state_->folder / "certificate.pem" : "";
     state_->server = secure ? makeTlsServer(certificate()) : std::make_unique<httplib::Server>();
     httplib::Server& server = *state_->server;
     server.set_tcp_nodelay(true);
@@ -114,7 +116,7 @@ std::string LocalServer::address() const {
 }
 
 std::filesystem::path LocalServer::certificate() const {
-    return state_->folder / "certificate.pem";
+    return state_->certificate;
 }
 
 void LocalServer::reply(const std::string& path, Reply reply) {

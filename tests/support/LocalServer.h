@@ -32,7 +32,7 @@ public:
 
     /// Scheme, host and port, as a server setting wants them.
     std::string address() const;
-    /// The self-signed certificate of an HTTPS server, for the setting `ca_file`.
+    /// The self-signed certificate of an HTTPS server, for the setting `ca_file`; empty for HTTP.
     std::filesystem::path certificate() const;
 
     void serve(const std::string& path, std::string body) { reply(path, {.body = std::move(body)}); }

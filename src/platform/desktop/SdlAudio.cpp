@@ -1,0 +1,148 @@
+#include "platform/desktop/SdlAudio.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace qm {
+namespace {
+
+constexpr int kVoices = 32;
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+/// A longer sound, which is music, is not kept decoded once it has stopped and another starts.
+constexpr Uint32 kMaxKeptBytes = 1 << 20;
+
+using Chunk = std::shared_ptr<Mix_Chunk>;
+
+int mixerVolume(double volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+class SdlAudio::Mixer {
+public:
+    ~Mixer() {
+        stopAll();
+        voices_ = {};
+        decoded_.clear();
+        if (open_ == true) {
+            Mix_CloseAudio();
+            Mix_Quit();
+        }
+    }
+
+    void play(Channel channel, const std::string& name, const Bytes& ogg, Playback playback) {
+        const int voice = open() ? Mix_GroupAvailable(-1) : -1;
+        const Chunk chunk = voice < 0 ? nullptr : decode(name, ogg);
+        if (chunk) {
+            voices_.at(voice) = {channel, chunk};
+            Mix_Volume(voice, mixerVolume(playback.volume));
+            Mix_PlayChannel(voice, chunk.get(), playback.loop ? -1 : 0);
+        }
+    }
+
+    void setVolume(Channel channel, double volume) {
+        if (const std::optional<int> voice = voiceOf(channel)) {
+            Mix_Volume(*voice, mixerVolume(volume));
+        }
+    }
+
+    void stop(Channel channel) {
+        if (const std::optional<int> voice = voiceOf(channel)) {
+            Mix_HaltChannel(*voice);
+        }
+    }
+
+    void stopAll() {
+        if (open_ == true) {
+            Mix_HaltChannel(-1);
+        }
+    }
+
+private:
+    struct Voice {
+        Channel channel = Channel::None;
+        Chunk chunk;
+    };
+
+    bool open() {
+        if (!open_) {
+            open_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+            if (*open_) {
+                Mix_AllocateChannels(kVoices);
+            } else {
+                logLine(std::string("playing without sound: ") + Mix_GetError());
+            }
+        }
+        return *open_;
+    }
+
+    /// Known by its bytes, since two bundles may each have a sound of one name.
+    Chunk decode(const std::string& name, const Bytes& ogg) {
+        const std::size_t key = std::hash<std::string_view>()(textOf(ogg));
+        if (const auto found = decoded_.find(key); found != decoded_.end()) {
+            return found->second;
+        }
+        forgetStoppedMusic();
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size())), SDL_TRUE);
+        if (!chunk) {
+            logLine("the sound " + name + " does not decode: " + Mix_GetError());
+            return nullptr;
+        }
+        return decoded_[key] = Chunk(chunk, Mix_FreeChunk);
+    }
+
+    void forgetStoppedMusic() {
+        for (int voice = 0; voice < kVoices; ++voice) {
+            if (!Mix_Playing(voice)) {
+                voices_.at(voice) = {};
+            }
+        }
+        std::erase_if(decoded_, [](const auto& entry) {
+            return entry.second.use_count() == 1 && entry.second->alen > kMaxKeptBytes;
+        });
+    }
+
+    std::optional<int> voiceOf(Channel channel) const {
+        const auto found = std::ranges::find(voices_, channel, &Voice::channel);
+        return found != voices_.end() && found->chunk ? std::optional<int>(found - voices_.begin()) : std::nullopt;
+    }
+
+    std::optional<bool> open_; ///< Nothing until it has been tried.
+    std::map<std::size_t, Chunk> decoded_;
+    std::array<Voice, kVoices> voices_;
+};
+
+SdlAudio::SdlAudio() : mixer_(std::make_unique<Mixer>()) {}
+
+SdlAudio::~SdlAudio() = default;
+
+Channel SdlAudio::play(std::string_view name, ByteView ogg, Playback playback) {
+    const Channel channel{++played_};
+    worker_.run([this, channel, playback, name = std::string(name), ogg = Bytes(ogg.begin(), ogg.end())] {
+        mixer_->play(channel, name, ogg, playback);
+    });
+    return channel;
+}
+
+void SdlAudio::setVolume(Channel channel, double volume) {
+    worker_.run([this, channel, volume] { mixer_->setVolume(channel, volume); });
+}
+
+void SdlAudio::stop(Channel channel) {
+    worker_.run([this, channel] { mixer_->stop(channel); });
+}
+
+void SdlAudio::stopAll() {
+    worker_.run([this] { mixer_->stopAll(); });
+}
+
+} // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/system/Worker.h"
+
+#include <memory>
+
+namespace qm {
+
+/// Sound through SDL_mixer. The device is opened for the first sound, and that and all decoding happen on a worker, so
+/// no frame waits for either.
+class SdlAudio final : public Audio {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+
+    Channel play(std::string_view name, ByteView ogg, Playback playback) override;
+    void setVolume(Channel channel, double volume) override;
+    void stop(Channel channel) override;
+    void stopAll() override;
+
+private:
+    class Mixer;
+
+    std::uint32_t played_ = 0;
+    std::unique_ptr<Mixer> mixer_; ///< Touched only by the worker, until that has ended.
+    Worker worker_;
+};
+
+} // namespace qm
