@@ -8,11 +8,11 @@ namespace qm {
 Clip& StandIns::show(std::string_view className, std::string name) {
     if (!loaded_) {
         const Result<Bytes> bytes = files_.read(files_.places().bundles / "StandIns.qmb", kMaxBundleBytes);
-        const LoadedBundle loaded = bytes ? loadBundle(textOf(*bytes)) : LoadedBundle{.error = bytes.error()};
-        if (!loaded.bundle) {
-            throw ScriptError(loaded.error);
+        const LoadedBundle loaded = bytes ? loadBundle(*bytes) : Failure{bytes.error()};
+        if (!loaded) {
+            throw ScriptError(loaded.error());
         }
-        library_.add(loaded.bundle);
+        library_.add(*loaded);
         loaded_ = true;
     }
     return library_.stage().root().addChild(library_.getClass(className, std::move(name)));
