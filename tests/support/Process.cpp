@@ -10,7 +10,7 @@
 namespace qm::test {
 
 Process::Process(const Launch& launch) {
-    std::vector<std::string> words{"env"};
+    std::vector<std::string> words{"env", "--default-signal"};
     words.insert(words.end(), launch.environment.begin(), launch.environment.end());
     words.insert(words.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<char*> pointers;

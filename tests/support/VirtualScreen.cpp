@@ -27,10 +27,9 @@ VirtualScreen::VirtualScreen()
     display_ = "DISPLAY=:" + std::to_string(std::stoi(server_.outputSoFar()));
 }
 
-Launch VirtualScreen::game(const std::filesystem::path& home) const {
-    return {.arguments = {builtProgram("quillmark")},
-            .environment = {display_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
-                            "XDG_DATA_HOME=", "XDG_CONFIG_HOME="}};
+std::vector<std::string> VirtualScreen::environment(const std::filesystem::path& home) const {
+    return {display_,         "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "HOME=" + home.string(),
+            "XDG_DATA_HOME=", "XDG_CONFIG_HOME="};
 }
 
 void VirtualScreen::input(std::vector<std::string> words) const {

@@ -12,8 +12,11 @@ class VirtualScreen {
 public:
     VirtualScreen();
 
-    /// Starts the game on it, without sound, with all of the user's folders under `home`.
-    Launch game(const std::filesystem::path& home) const;
+    /// The variables that put a game on it, without sound, with all of the user's folders under `home`.
+    std::vector<std::string> environment(const std::filesystem::path& home) const;
+    Launch game(const std::filesystem::path& home) const {
+        return {.arguments = {builtProgram("quillmark")}, .environment = environment(home)};
+    }
 
     /// Sends real input: `input({"key", "Escape"})`, in the words of xdotool.
     void input(std::vector<std::string> words) const;

@@ -37,6 +37,7 @@ public:
             Mix_CloseAudio();
             Mix_Quit();
         }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void play(Channel channel, const std::string& name, const Bytes& ogg, Playback playback) {
