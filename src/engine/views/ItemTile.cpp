@@ -10,8 +10,8 @@ ItemTile::ItemTile(const LevelContext& context, Clip& tile)
 void ItemTile::show(Item item, int count) const {
     tile_->gotoAndStop(item);
     picture_->gotoAndStop(item);
-    tile_->child("count").setVisible(count > 0);
-    tile_->child("count.txt").setText(std::to_string(count));
+    tile_->child("countBadge").setVisible(count > 0);
+    tile_->child("txt").setText(count > 0 ? std::to_string(count) : "");
 }
 
 void ItemTile::pulse() const {
