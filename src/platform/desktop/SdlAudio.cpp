@@ -124,7 +124,12 @@ private:
 
 SdlAudio::SdlAudio() : mixer_(std::make_unique<Mixer>()) {}
 
-SdlAudio::~SdlAudio() = default;
+SdlAudio::~SdlAudio() {
+    worker_.run([this] {
+        mixer_.reset();
+        SDL_TLSCleanup();
+    });
+}
 
 Channel SdlAudio::play(std::string_view name, ByteView ogg, Playback playback) {
     const Channel channel{++played_};

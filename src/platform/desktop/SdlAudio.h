@@ -23,7 +23,7 @@ private:
     class Mixer;
 
     std::uint32_t played_ = 0;
-    std::unique_ptr<Mixer> mixer_; ///< Touched only by the worker, until that has ended.
+    std::unique_ptr<Mixer> mixer_; ///< Touched only by the worker.
     Worker worker_;
 };
 
