@@ -79,10 +79,9 @@ TEST_F(DriverTest, WhatNoFingerReachesIsAnErrorAndNothingHappens) {
         EXPECT_THAT(answer(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
     }
     EXPECT_THAT(journal, testing::IsEmpty());
-    EXPECT_THAT(answer("clips"),
-                testing::AllOf(testing::Not(HasSubstr("hidden")),
-                               HasSubstr(R"({"path":"covered","class":"Box","frame":1,"label":"",)"
-                                         R"("box":[100,0,50,50],"tappable":false})")));
+    EXPECT_THAT(answer("clips"), testing::AllOf(testing::Not(HasSubstr("hidden")),
+                                                HasSubstr(R"({"path":"covered","class":"Box","frame":1,"label":"",)"
+                                                          R"("box":[100,0,50,50],"tappable":false})")));
 }
 
 TEST_F(DriverTest, WorkFinishesBeforeTheClockGoesOnAlsoWorkBegunMeanwhile) {

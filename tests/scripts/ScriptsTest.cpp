@@ -1,5 +1,5 @@
-#include "support/GameTest.h"
 #include "support/Scripts.h"
+#include "support/GameTest.h"
 
 namespace qm::test {
 namespace {

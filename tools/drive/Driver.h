@@ -14,8 +14,8 @@ public:
 };
 
 struct DriverOptions {
-    std::filesystem::path home;                 ///< Holds `storage/` and `shared/`.
-    std::int64_t clock = 1'750'000'000'000;     ///< The wall clock at the start.
+    std::filesystem::path home;             ///< Holds `storage/` and `shared/`.
+    std::int64_t clock = 1'750'000'000'000; ///< The wall clock at the start.
     std::uint64_t seed = 1;
     Settings settings;
     bool permission = true;

@@ -51,8 +51,8 @@ Json jsonOf(const Record& record) {
 }
 
 Json jsonOf(const LevelReport& level) {
-    return {{"number", level.number}, {"scene", level.scene},
-            {"locked", level.locked}, {"items", level.items},
+    return {{"number", level.number},     {"scene", level.scene},
+            {"locked", level.locked},     {"items", level.items},
             {"selected", level.selected}, {"record", level.record ? jsonOf(*level.record) : Json::object()}};
 }
 
@@ -90,12 +90,9 @@ Json clipsOf(const Stage& stage) {
         if (!named && !clip->textField()) {
             continue;
         }
-        Json entry = {{"path", clip->path()},
-                      {"class", clip->className()},
-                      {"frame", clip->currentFrame()},
-                      {"label", clip->currentLabel()},
-                      {"box", jsonOf(clip->stageBounds())},
-                      {"tappable", tappable[clip]}};
+        Json entry = {
+            {"path", clip->path()},          {"class", clip->className()},         {"frame", clip->currentFrame()},
+            {"label", clip->currentLabel()}, {"box", jsonOf(clip->stageBounds())}, {"tappable", tappable[clip]}};
         if (const TextField* field = clip->textField()) {
             entry["text"] = field->text();
             entry["overflow"] = field->overflows();
