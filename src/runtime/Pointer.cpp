@@ -2,6 +2,7 @@
 
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
+#include "runtime/Utf8.h"
 #include "runtime/draw/PictureCache.h"
 
 namespace qm {

@@ -1,6 +1,7 @@
 #include "runtime/TextField.h"
 
 #include "runtime/Clip.h"
+#include "runtime/Utf8.h"
 #include "runtime/bundle/Bundle.h"
 #include "runtime/draw/TextLayout.h"
 
@@ -74,17 +75,6 @@ std::string upperCased(std::string_view text) {
     const std::string valid = firstCharacters(text, int(text.size()));
     const std::unique_ptr<gchar, decltype(&g_free)> upper(g_utf8_strup(valid.c_str(), -1), g_free);
     return upper.get();
-}
-
-std::string firstCharacters(std::string_view text, int count) {
-    const std::string whole(text);
-    const gchar* validEnd = nullptr;
-    g_utf8_validate(whole.c_str(), -1, &validEnd);
-    const gchar* end = whole.c_str();
-    for (; count > 0 && end < validEnd; --count) {
-        end = g_utf8_next_char(end);
-    }
-    return {whole.c_str(), end};
 }
 
 } // namespace qm

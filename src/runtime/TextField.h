@@ -44,7 +44,4 @@ private:
 /// Upper-cases UTF-8 text in any script.
 std::string upperCased(std::string_view text);
 
-/// The first `count` characters of UTF-8 text; it ends at a byte that is not UTF-8.
-std::string firstCharacters(std::string_view text, int count);
-
 } // namespace qm

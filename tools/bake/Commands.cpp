@@ -112,7 +112,7 @@ void writeStill(const fs::path& svg, const fs::path& out, const Workshop& worksh
     Draft draft;
     ClassCompiler(sources, draft, problems).compile(root);
     problems.guard(root.location, [&] {
-        writeFile(out, drawStill(bakePictures(draft, workshop.cache, problems), viewOf(root).box, options).png());
+        writeFile(out, drawStill(bakePictures(draft, workshop.cache, problems), viewOf(root).box, options));
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "bake/Disk.h"
 #include "bake/Problems.h"
-#include "bake/Surface.h"
+#include "runtime/bundle/BundleContents.h"
 
 namespace qm::bake {
 
@@ -14,8 +14,8 @@ struct StillOptions {
     bool hits = false; ///< Tints tap areas, and outlines text boxes and instances of other bundles' classes.
 };
 
-/// One frame of the first timeline, within `box`: an artist's preview, which needs no game to be built.
+/// One frame of the first timeline, within `box`, as a PNG: an artist's preview, which needs no game to be built.
 /// Throws a `MarkupError` when asked for a frame that is not there.
-Surface drawStill(const BundleContents& contents, const Rect& box, const StillOptions& options);
+std::string drawStill(const BundleContents& contents, const Rect& box, const StillOptions& options);
 
 } // namespace qm::bake

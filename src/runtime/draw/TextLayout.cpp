@@ -1,6 +1,6 @@
 #include "runtime/draw/TextLayout.h"
 
-#include "runtime/TextField.h"
+#include "runtime/Utf8.h"
 #include "runtime/draw/Hash.h"
 
 #include <pango/pangocairo.h>
