@@ -7,6 +7,7 @@ import math
 import pathlib
 import random
 import subprocess
+import sys
 
 RATE = 32000
 TAU = 2 * math.pi
@@ -91,17 +92,18 @@ class Tape:
                 channel[:] = [old + level * new for old, new in zip(channel, echo[lead_in:])]
 
     def save(self, name, peak):
+        """Writes an Ogg file beside the script that was run."""
         gain = 32767 * peak / max(max(map(abs, channel)) for channel in self.channels)
         samples = array.array("h", (round(gain * sample) for pair in zip(*self.channels) for sample in pair))
-        path = pathlib.Path(__file__).with_name(name + ".ogg")
+        path = pathlib.Path(sys.argv[0]).with_name(name + ".ogg")
         subprocess.run(["oggenc", "--quiet", "--raw", f"--raw-rate={RATE}", "--quality=3", "--serial=1", "-o", path, "-"],
                        input=samples.tobytes(), check=True)
 
 
-def click():
+def click(name):
     tape = Tape(0.12)
     tape.add(struck([(410, 1, 0.016), (930, 0.7, 0.01), (1730, 0.4, 0.006), (3100, 0.2, 0.003)], 0.11), 0, 1)
-    tape.save("arrowsnd_2", 0.5)
+    tape.save(name, 0.5)
 
 
 def chime():
@@ -142,6 +144,6 @@ def music():
 
 
 if __name__ == "__main__":
-    click()
+    click("arrowsnd_2")
     chime()
     music()

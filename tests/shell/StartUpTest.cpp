@@ -1,0 +1,144 @@
+#include "shell/StartUp.h"
+
+#include "platform/system/DiskFiles.h"
+#include "platform/system/Folders.h"
+#include "runtime/Stage.h"
+#include "runtime/amf/Amf3.h"
+#include "shell/AssetClassRegistry.h"
+#include "shell/ShellTimeline.h"
+#include "shell/save/MainSave.h"
+#include "shell/save/SaveBackup.h"
+#include "shell/save/SaveFiles.h"
+#include "support/GameTest.h"
+#include "support/Settle.h"
+
+namespace qm::test {
+namespace {
+
+using testing::HasSubstr;
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, TheChainKeepsItsTimesAndIgnoresThePlayer) {
+    wait(2500);
+    EXPECT_EQ(screen(), "brklogo");
+    while (screen() == "brklogo") {
+        wait(1);
+    }
+    EXPECT_EQ(contentOf(storage()), "");
+
+    const std::pair<const char*, int> chain[] = {{"declaration", 3500}, {"ganalytics", 1100}, {"admob", 1000},
+                                                 {"promote", 1100},     {"viral", 1000},      {"coremob", 1500}};
+    for (const auto& [label, held] : chain) {
+        EXPECT_EQ(screen(), label);
+        play("key back\n away\n return\n expect not visible exit_panel\n expect not visible popupMc");
+        wait(held - 1);
+        EXPECT_EQ(screen(), label);
+        wait(1);
+    }
+    play(R"(expect screen preloader
+            tap TitleBtn
+            wait 199
+            expect screen preloader
+            wait 1
+            expect screen LangBg)");
+}
+
+TEST_F(StartUpTest, WhichSaveALaunchStartsFrom) {
+    using File = std::optional<std::string>;
+    const File older = amf3::encode({{"tcoin", 70}});
+    const File newer = amf3::encode({{"tcoin", 95}});
+    const File coinless = amf3::encode({{"totalGems", 4}});
+    const File damaged = newer->substr(0, 6);
+    const struct {
+        const char* what;
+        File main;
+        File backup;
+        int coins;
+        bool permission = true;
+    } launches[] = {
+        {"an ordinary launch", newer, older, 95},
+        {"a reinstall", {}, older, 70},
+        {"a reinstall, not permitted", {}, older, 0, false},
+        {"a reinstall, with a damaged backup", {}, damaged, 0},
+        {"an empty save is a first launch", "", older, 0},
+        {"a save without coins is recovered", coinless, older, 70},
+        {"a damaged save is recovered", damaged, older, 70},
+        {"a damaged save, not permitted", damaged, older, 0, false},
+        {"a damaged save and no backup", damaged, {}, 0},
+        {"a damaged backup recovers nothing", coinless, damaged, 0},
+    };
+    for (const auto& launch : launches) {
+        SCOPED_TRACE(launch.what);
+        kill();
+        remove_all(home.path());
+        for (const auto& [path, file] : {std::pair(storage(), launch.main), std::pair(backup(), launch.backup)}) {
+            if (file) {
+                writeContent(path, *file);
+            }
+        }
+        options.permission = launch.permission;
+        until("screen ganalytics");
+        EXPECT_EQ(state().coins, launch.coins);
+        if (launch.coins == 0) {
+            EXPECT_EQ(contentOf(storage()), launch.main.value_or(""));
+        }
+        const auto kept = storage("QuillmarkHD.conf.damaged");
+        EXPECT_EQ(exists(kept) ? contentOf(kept) : "", launch.main == damaged ? *damaged : "");
+    }
+}
+
+TEST_F(StartUpTest, ABundleThatDoesNotLoadIsNamedAndKeepsTheTitleShut) {
+    options.bundles = home / "bundles";
+    create_directory(options.bundles);
+    for (const auto& bundle : std::filesystem::directory_iterator(packagedBundles())) {
+        create_symlink(bundle.path(), options.bundles / bundle.path().filename());
+    }
+    remove(options.bundles / "WALK_panel.qmb");
+    until("screen preloader");
+    EXPECT_THAT(text("bundleFailure"), HasSubstr("WALK_panel.qmb"));
+    play(R"(tap 400 440
+            wait 1000
+            expect screen preloader
+            key back
+            tap exit_btn
+            expect ended true)");
+}
+
+// The driver lets loads finish before its clock goes on, so a slow disk has to be played by hand.
+TEST_F(StartUpTest, AnEarlyTapWaitsForTheBundles) {
+    EventQueue events;
+    DiskFiles files{events, {.storage = home.path(), .bundles = packagedBundles()}};
+    Stage stage;
+    AssetClassRegistry classes{stage, files};
+    ShellTimeline shell{classes};
+    SaveFiles saveFiles{files, stage};
+    MainSave save{saveFiles};
+    SaveBackup saveBackup{files, saveFiles, save};
+    const StartUp startUp{shell, classes, save, saveBackup};
+
+    shell.goTo(ShellFrame::Services);
+    stage.advanceTo(Millis{1500});
+    stage.pointer().press({400, 440});
+    stage.pointer().release({400, 440});
+    stage.advanceTo(Millis{5000});
+    EXPECT_EQ(shell.label(), "preloader");
+    EXPECT_TRUE(shell["waiting"].showing());
+    settle(events);
+    EXPECT_EQ(shell.label(), "title1");
+}
+
+TEST_F(StartUpTest, ThePromotionNeverRepeatsTheSlotOfTheRunBefore) {
+    // Every launch has the same seed, and so would draw the same slot.
+    Value before;
+    for (int launch = 0; launch < 3; ++launch) {
+        restart();
+        play("until screen preloader\n away");
+        const Value slot = readSave().get("LastClickProm");
+        EXPECT_NE(slot, before);
+        before = slot;
+    }
+}
+
+} // namespace
+} // namespace qm::test
