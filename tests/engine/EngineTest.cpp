@@ -240,5 +240,19 @@ TEST_F(EngineTest, TheEndScreenLeadsToAReplayOrOn) {
                                      "leave", "next"));
 }
 
+TEST_F(EngineTest, CommonCodeGrantsAHintItselfOnlyWithoutAShell) {
+    std::vector<bool> answers;
+    const HelpAnswer answer = [&answers](bool granted) { answers.push_back(granted); };
+    shell.common.funHome();
+    shell.common.skipThisLevel(answer);
+    shell.common.skipThisHint(1, 1, answer);
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    driver();
+    shell.common.skipThisHint(1, 1, answer);
+    shell.common.skipThisPuzzle(answer);
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
 } // namespace
 } // namespace qm::test
