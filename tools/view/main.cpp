@@ -24,11 +24,11 @@ Draws CLASS on the stage, without any of its behaviour. The steps run in order:
 std::shared_ptr<const Bundle> load(const std::string& file) {
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    const LoadedBundle loaded = loadBundle(bytes.view());
-    if (!loaded.bundle) {
-        throw std::runtime_error(file + ": " + loaded.error);
+    const LoadedBundle loaded = loadBundle(bytesOf(bytes.view()));
+    if (!loaded) {
+        throw std::runtime_error(file + ": " + loaded.error());
     }
-    return loaded.bundle;
+    return *loaded;
 }
 
 void runStep(Clip& shown, std::string_view step) {
