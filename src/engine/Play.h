@@ -51,6 +51,7 @@ public:
 
     // ---- Items
 
+    virtual bool carries(Item item) const = 0;
     /// What the item box shows; `kNoItem` while it is hidden.
     virtual Item selected() const = 0;
     /// Uses up the selected item, or one of a stack, which stays selected while it lasts.

@@ -31,6 +31,7 @@ public:
     Scope& scope() override { return scope_; }
     bool holds(const When& condition) const override { return data_.holds(condition); }
     void set(const Flag& flag) override;
+    bool carries(Item item) const override { return std::ranges::count(data_.inventory().items(), item) > 0; }
     Item selected() const override { return satchel_.selected(); }
     void HitFun() override { satchel_.useSelected(); }
     void deselect() override { satchel_.select(kNoItem); }

@@ -1,0 +1,109 @@
+#include "levels/level2/SlideTilePuzzle.h"
+
+#include "levels/level2/rules/TileBoard.h"
+#include "runtime/amf/Record.h"
+
+namespace qm {
+namespace {
+
+using Direction = TileBoard::Direction;
+
+constexpr Millis kStepTime{300};
+
+/// One visit's board. Its clip's listeners and the timer of a slide share it, so it outlasts the clip until the tile
+/// has come to rest.
+class SlideTileView : public std::enable_shared_from_this<SlideTileView> {
+public:
+    SlideTileView(SkippablePuzzle puzzle, Clip& puzz1, Play& play)
+        : puzzle_(std::move(puzzle)), puzz1_(puzz1), play_(play) {}
+
+    void begin() {
+        const auto self = shared_from_this();
+        for (int cell = 1; cell <= TileBoard::kCells; ++cell) {
+            cellClip(cell).onPress([self, cell] { self->strfun(cell); });
+        }
+        for (const Direction direction : {Direction::Left, Direction::Down, Direction::Right, Direction::Up}) {
+            puzz1_->child(numberedKey("h", static_cast<int>(direction))).onPress([self, direction] {
+                self->navfun(direction);
+            });
+        }
+        puzz1_->child("rest").onPress([self] { self->rst1(); });
+        show();
+    }
+
+private:
+    Clip& cellClip(int cell) const { return puzz1_->child(numberedKey("i", cell)); }
+
+    /// The reset button was pressed.
+    void rst1() {
+        play_.playsound("arrowsnd");
+        board_.reset();
+        glowing_ = 0;
+        show();
+    }
+
+    /// A cell was pressed.
+    void strfun(int cell) {
+        play_.playsound("arrowsnd");
+        if (board_.select(cell)) {
+            glowing_ = cell;
+            show();
+        }
+    }
+
+    /// A direction button was pressed. Before the first step, another press only changes the direction.
+    void navfun(Direction direction) {
+        if (board_.selected() == 0) {
+            return;
+        }
+        direction_ = direction;
+        if (!nextStep_.active()) {
+            scheduleStep();
+        }
+    }
+
+    void scheduleStep() {
+        nextStep_ = play_.scope().after(kStepTime, [self = shared_from_this()] { self->movingFun(); });
+    }
+
+    /// One step of a slide, or its end.
+    void movingFun() {
+        const bool moved = board_.step(direction_);
+        if (moved) {
+            scheduleStep();
+        } else {
+            glowing_ = 0;
+        }
+        if (puzz1_) {
+            puzz1_->setInput(!moved);
+            show();
+        }
+        if (!moved && board_.solved()) {
+            play_.solve(puzzle_);
+        }
+    }
+
+    void show() const {
+        for (int cell = 1; cell <= TileBoard::kCells; ++cell) {
+            cellClip(cell).gotoAndStop(board_.tileAt(cell));
+            cellClip(cell)["glow"].setVisible(cell == glowing_);
+        }
+    }
+
+    SkippablePuzzle puzzle_;
+    ClipRef puzz1_;
+    Play& play_;
+    TileBoard board_;
+    Direction direction_ = Direction::Left;
+    int glowing_ = 0; ///< The cell that was pressed, until its slide ends.
+    Task nextStep_;
+};
+
+} // namespace
+
+void SlideTilePuzzle::operator()(Play& play) const {
+    play.offerHelp(puzzle);
+    std::make_shared<SlideTileView>(puzzle, play["slideTiles.puzz1"], play)->begin();
+}
+
+} // namespace qm

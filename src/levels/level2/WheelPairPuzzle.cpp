@@ -1,0 +1,97 @@
+#include "levels/level2/WheelPairPuzzle.h"
+
+#include "levels/level2/rules/WheelPair.h"
+#include "runtime/amf/Record.h"
+
+namespace qm {
+namespace {
+
+constexpr Millis kCheckButtonReturn{100};
+constexpr double kSwingSeconds = 0.2;
+constexpr double kDegreesPerStep = 360.0 / WheelPair::kPositions;
+
+/// One visit to the safe. It lives as long as the clip `puz61`.
+class WheelPairView {
+public:
+    WheelPairView(SkippablePuzzle puzzle, Clip& puz61, Play& play)
+        : puzzle_(std::move(puzzle)), puz61_(puz61), play_(play) {}
+
+    void begin() {
+        sym();
+        if (!play_.holds(puzzle_.helpOnce)) {
+            puz61_["reset_btn"].hide();
+            return;
+        }
+        for (int button = 1; button <= WheelPair::kButtons; ++button) {
+            puz61_[numberedKey("n", button)].onPress([this, button] { puz61_fun(button); });
+        }
+        puz61_["ck"].onPress([this] { check61_fun(); });
+        puz61_["reset_btn"].onClick([this] { sym(); });
+    }
+
+private:
+    /// Starts over.
+    void sym() {
+        play_.playsound("arrowsnd");
+        wheels_ = {};
+        show();
+    }
+
+    /// A turn button was pressed.
+    void puz61_fun(int button) {
+        play_.playsound("arrowsnd");
+        wheels_.turn(button);
+        show();
+        const WheelPair::Train steps = WheelPair::stepsOf(button);
+        swing(puz61_["b1"], steps.left);
+        swing(puz61_["b2"], steps.right);
+    }
+
+    /// The check button was pressed. It stays down until a press finds one of the pairs.
+    void check61_fun() {
+        Clip& ck = puz61_["ck"];
+        ck.gotoAndStop(2);
+        if (!wheels_.check()) {
+            return;
+        }
+        show();
+        ck.scope().after(kCheckButtonReturn, [&ck] { ck.gotoAndStop(1); });
+        if (wheels_.solved()) {
+            play_.solve(puzzle_);
+        }
+    }
+
+    void show() const {
+        const WheelPair::Train& positions = wheels_.positions();
+        puz61_["b1"].gotoAndStop(positions.left);
+        puz61_["r1"].gotoAndStop(positions.leftPinion);
+        puz61_["b2"].gotoAndStop(positions.right);
+        puz61_["r2"].gotoAndStop(positions.rightPinion);
+        for (int pair = 1; pair <= WheelPair::kPairs; ++pair) {
+            for (const char* const lamp : {"m", "t"}) {
+                puz61_[numberedKey(lamp, pair)].gotoAndStop(wheels_.marked(pair) ? 2 : 1);
+            }
+        }
+    }
+
+    /// The wheel is on its new frame already; turning it in from the old one shows which way it went.
+    static void swing(Clip& wheel, int step) {
+        wheel.setRotation(wheel.rotation() - step * kDegreesPerStep);
+        wheel.scope().tween(wheel, kSwingSeconds, {.rotation = 0});
+    }
+
+    SkippablePuzzle puzzle_;
+    Clip& puz61_;
+    Play& play_;
+    WheelPair wheels_;
+};
+
+} // namespace
+
+void WheelPairPuzzle::operator()(Play& play) const {
+    play.offerHelp(puzzle);
+    Clip& puz61 = play["wheelPair.puz61"];
+    puz61.attach<WheelPairView>(puzzle, puz61, play).begin();
+}
+
+} // namespace qm
