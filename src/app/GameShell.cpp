@@ -14,6 +14,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       saveFiles_(platform.files, stage),
       save_(saveFiles_),
       completed_(save_),
+      progress_(save_),
       levelSaves_(saveFiles_),
       backup_(platform.files, saveFiles_, save_),
 
@@ -31,10 +32,23 @@ GameShell::GameShell(Platform& platform, Stage& stage)
 
       wallet_(stage, save_, level_, commonObj),
 
+      notice_(shell_),
       promotion_(shell_, save_, platform.random),
+
+      comics_(shell_, save_, sound_),
+      storyPage_(shell_, sound_),
+      profile_(shell_, save_, sound_),
+      title_(shell_, save_, language_, sound_, wallet_, progress_, profile_, comics_),
+      map_(shell_, classes_, save_, progress_, completed_, sound_, notice_),
+      loader_(shell_, platform.files, platform.web, platform.settings),
+      handOver_(level_, commonObj, sound_, language_, wallet_),
+      host_(shell_, save_, progress_, levelSaves_, sound_, map_, loader_, handOver_),
+      completion_(stage, save_, backup_, progress_, completed_, level_, sound_, comics_),
+      levelServices_({classes_, platform.settings, platform.links, sound_, progress_, level_, host_, completion_}),
 
       scope_(stage) {
     connect();
+    connectScreens(platform);
     shell_.start();
 }
 // clang-format on
@@ -46,6 +60,14 @@ GameShell::~GameShell() {
 void GameShell::connect() {
     lifecycle_.pausingLevel.connect(scope_, [this] { wallet_.takeBackFromLevel(); });
     updateCheck_.rewardClaimed.connect(scope_, [this](int coins) { wallet_.earn(coins); });
+}
+
+void GameShell::connectScreens(Platform& platform) {
+    title_.exitAsked.connect(scope_, [this] { exitPanel_.buttonPressed1(); });
+    title_.shareAsked.connect(scope_, [&share = platform.share, link = platform.settings.storePage() + "&hl=en"] {
+        share.share("Share", link);
+    });
+    level_.leaveAsked.connect(scope_, [this] { host_.MainMenu(LevelExit::Plain); });
 }
 
 GameReport GameShell::report() const {

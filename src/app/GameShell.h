@@ -2,7 +2,18 @@
 
 #include "economy/Wallet.h"
 #include "host/Game.h"
+#include "rewards/NoticePopup.h"
 #include "rewards/Promotion.h"
+#include "screens/ProfileScreen.h"
+#include "screens/TitleScreen.h"
+#include "screens/level/HandOver.h"
+#include "screens/level/LevelCompletion.h"
+#include "screens/level/LevelHost.h"
+#include "screens/level/LevelLoader.h"
+#include "screens/level/LevelServices.h"
+#include "screens/map/LevelMapScreen.h"
+#include "screens/story/Comics.h"
+#include "screens/story/StoryPage.h"
 #include "shell/AssetClassRegistry.h"
 #include "shell/BackupScreen.h"
 #include "shell/CurrentLevel.h"
@@ -38,6 +49,7 @@ public:
 
 private:
     void connect();
+    void connectScreens(Platform& platform);
 
     // Each member may use those above it, and they act on entering a frame in this order.
     CommonCode& commonObj;
@@ -47,6 +59,7 @@ private:
     SaveFiles saveFiles_;
     MainSave save_;
     CompletionSet completed_;
+    Progress progress_;
     LevelSaves levelSaves_;
     SaveBackup backup_;
 
@@ -64,7 +77,19 @@ private:
 
     Wallet wallet_;
 
+    NoticePopup notice_;
     Promotion promotion_;
+
+    Comics comics_;
+    StoryPage storyPage_;
+    ProfileScreen profile_;
+    TitleScreen title_;
+    LevelMapScreen map_;
+    LevelLoader loader_;
+    HandOver handOver_;
+    LevelHost host_;
+    LevelCompletion completion_;
+    LevelServices levelServices_;
 
     Scope scope_;
 };

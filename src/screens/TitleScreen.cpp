@@ -1,0 +1,105 @@
+#include "screens/TitleScreen.h"
+
+#include "economy/Wallet.h"
+#include "screens/ProfileScreen.h"
+#include "screens/story/Comics.h"
+#include "shell/LanguageChoice.h"
+#include "shell/Sound.h"
+
+namespace qm {
+namespace {
+
+/// The side menu's place, and the frame of its tab.
+struct MenuPose {
+    double x;
+    int tabFrame;
+};
+
+constexpr MenuPose kMenuOpen{540, 2};
+constexpr MenuPose kMenuClosed{655, 1};
+constexpr double kMenuSlideSeconds = 0.4;
+
+} // namespace
+
+TitleScreen::TitleScreen(ShellTimeline& shell, MainSave& save, const LanguageChoice& language, Sound& sound,
+                         Wallet& wallet, const Progress& progress, const ProfileScreen& profile, const Comics& comics)
+    : shell_(shell), save_(save), language_(language), sound_(sound), wallet_(wallet), progress_(progress),
+      profile_(profile), comics_(comics), scope_(shell.stage()) {
+    shell_.onEnter(ShellFrame::Title, scope_, [this] { enter(); });
+}
+
+void TitleScreen::enter() {
+    markFirstVisit();
+    if (!*language_.LangPanelSaw) {
+        shell_.goTo(ShellFrame::Languages);
+        return;
+    }
+    Clip& panel = shell_.place("title_panel_mc", "titlemc", "Titlepanel");
+    wireButtons(panel);
+    setUpSideMenu(panel["Menu_mc"]);
+    shown.emit(panel);
+}
+
+void TitleScreen::markFirstVisit() {
+    if (!*saved) {
+        saved.save(true);
+        save_.store("Gtime", wallet_.coins());
+    }
+    if (!*IEntered) {
+        IEntered.store(true);
+        wallet_.updateCoins();
+    }
+}
+
+void TitleScreen::wireButtons(Clip& panel) {
+    panel["start_mc"].onPress([this] {
+        playBegun.emit();
+        leaveFor(comics_.openingSeen() ? ShellFrame::Map : ShellFrame::Intro);
+    });
+    panel["acieveMc"].onPress([this] {
+        playBegun.emit();
+        leaveFor(ShellFrame::Missions);
+    });
+    panel["earnbtn"].onPress([this] {
+        playBegun.emit();
+        sound_.btnSoundFun();
+        earnAsked.emit();
+    });
+    panel["setting_mc"].onPress([this] { leaveFor(ShellFrame::Settings); });
+    panel["SaveMe"].onClick([this] { leaveFor(ShellFrame::Backup); });
+    panel["Exit_btn"].onPress([this] { exitAsked.emit(); });
+    shell_["homebtn"].onClick([this] { shell_.goTo(ShellFrame::Preloader); });
+}
+
+void TitleScreen::setUpSideMenu(Clip& menu) {
+    menu.setX(kMenuOpen.x);
+    menu["close_mc"].gotoAndStop(kMenuOpen.tabFrame);
+    menu["ssst_txt"].setText(std::to_string(*progress_.G_count));
+    menu["nameboard.mc"].gotoAndStop(profile_.avatar());
+    if (!profile_.name().empty()) {
+        menu["nameboard.name_txt"].setText(profile_.name());
+    }
+
+    menu["close_mc"].onPress([this, &menu] { close_scroll(menu); });
+    menu["nameboard"].onPress([this] { leaveFor(ShellFrame::Profile); });
+    menu["Treasure_btn"].onPress([this] { leaveFor(ShellFrame::Shelf); });
+    menu["share_btn"].onClick([this] {
+        sound_.btnSoundFun();
+        shareAsked.emit();
+    });
+}
+
+void TitleScreen::close_scroll(Clip& menu) {
+    sound_.btnSoundFun();
+    Clip& tab = menu["close_mc"];
+    const MenuPose& pose = tab.currentFrame() == kMenuOpen.tabFrame ? kMenuClosed : kMenuOpen;
+    tab.gotoAndStop(pose.tabFrame);
+    menu.scope().tween(menu, kMenuSlideSeconds, {.x = pose.x});
+}
+
+void TitleScreen::leaveFor(ShellFrame frame) {
+    sound_.btnSoundFun();
+    shell_.goTo(frame);
+}
+
+} // namespace qm

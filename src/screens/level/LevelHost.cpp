@@ -1,0 +1,78 @@
+#include "screens/level/LevelHost.h"
+
+#include "screens/level/HandOver.h"
+#include "screens/level/LevelLoader.h"
+#include "screens/map/LevelMapScreen.h"
+#include "shell/Sound.h"
+#include "shell/save/LevelSaves.h"
+
+namespace qm {
+
+LevelHost::LevelHost(ShellTimeline& shell, MainSave& save, Progress& progress, LevelSaves& saves, Sound& sound,
+                     LevelMapScreen& map, LevelLoader& loader, HandOver& handOver)
+    : shell_(shell), save_(save), progress_(progress), saves_(saves), sound_(sound), map_(map), loader_(loader),
+      handOver_(handOver), scope_(shell.stage()) {
+    shell_.onEnter(ShellFrame::Level, scope_, [this] { load(); });
+    map_.levelChosen.connect(scope_, [this] { GameLoadfun(Start::FromMap); });
+    loader_.gaveUp.connect(scope_, [this] {
+        sound_.btnSoundFun();
+        map_.comeBack();
+    });
+}
+
+void LevelHost::MainMenu(LevelExit exit) {
+    sound_.soundOff();
+    handOver_.end();
+    progress_.levelComplete1.set(false);
+
+    if (exit == LevelExit::Title && !progress_.partTwoUnseen()) {
+        shell_.goTo(ShellFrame::Title);
+        return;
+    }
+    map_.comeBack();
+    if (exit == LevelExit::Home && progress_.partTwoUnseen()) {
+        map_.gameneter1();
+    }
+}
+
+void LevelHost::startNextLevel() {
+    if (shell_.on(ShellFrame::Map) && *progress_.ssst < kLevelCount) {
+        ++progress_.ssst.edit();
+        GameLoadfun(Start::FromEndScreen);
+    }
+}
+
+void LevelHost::storeData1(std::shared_ptr<Record> record) {
+    if (record) {
+        savedGame_ = std::move(record);
+        saves_.storeData1(*progress_.ssst, savedGame_);
+    }
+}
+
+void LevelHost::GameLoadfun(Start start) {
+    const int level = *progress_.ssst;
+    progress_.levelComplete1.set(false);
+    if (level > kChapters.front().last) {
+        EntryGameNo.store(*EntryGameNo + 1);
+    }
+
+    if (start == Start::FromEndScreen && level == kFirstOfPartTwo) {
+        map_.gameneter();
+    } else if (progress_.partTwoUnseen()) {
+        map_.gameneter1();
+    } else {
+        sound_.soundOff();
+        shell_.goTo(ShellFrame::Level);
+    }
+    save_.MainStorage();
+}
+
+void LevelHost::load() {
+    const int level = *progress_.ssst;
+    savedGame_ = saves_.open(level);
+    loader_.load(level, [this, level](const std::shared_ptr<const Bundle>& bundle) {
+        return handOver_.begin(bundle, level, shell_["MC"], *services_);
+    });
+}
+
+} // namespace qm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Files.h"
+#include "platform/Settings.h"
+#include "platform/Web.h"
+#include "runtime/bundle/BundleLoader.h"
+#include "shell/ShellTimeline.h"
+
+namespace qm {
+
+/// Fetches a level's bundle behind the loading displays: the first levels from the app's files, the others from the
+/// asset server, anew each time. Whatever goes wrong ends on the failure display, with the reason on standard error.
+class LevelLoader {
+public:
+    /// Starts the level in a bundle that has passed every check, or says why it could not.
+    using Opener = std::function<Status(const std::shared_ptr<const Bundle>&)>;
+
+    LevelLoader(ShellTimeline& shell, Files& files, Web& web, const Settings& settings);
+
+    /// The shell has just entered the level's frame. Leaving that frame drops the load.
+    void load(int level, Opener open);
+
+    /// The player has chosen Home on the failure display.
+    Signal<> gaveUp;
+
+private:
+    bool packaged() const;
+    std::string bundleName() const;
+    void gameload();
+    void jusDisplay();
+    void jusDisplayprogress(std::size_t loaded, std::size_t total);
+    void arrive(const Result<Bytes>& bytes);
+    Status open(const Result<Bytes>& bytes) const;
+    void refFun();
+    void showFailure(bool shown);
+
+    ShellTimeline& shell_;
+    Files& files_;
+    Web& web_;
+    const Settings& settings_;
+    int level_ = 0;
+    Opener opener_;
+    Task drive; ///< Counts down to the notice of a weak connection.
+    Request request_;
+    Scope scope_;
+};
+
+} // namespace qm

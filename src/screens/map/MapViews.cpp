@@ -1,0 +1,119 @@
+#include "screens/map/MapViews.h"
+
+#include "runtime/Library.h"
+#include "shell/ScrollingList.h"
+
+namespace qm {
+namespace {
+
+constexpr ListWindow kStripWindow{Scroller::Orientation::Horizontal, 2700, 100};
+constexpr std::array kBlockers{"mc", "mc1", "mc2"};
+
+/// The frames of a chapter's button.
+enum ChapterLook { kPlain = 1, kCurrent, kFinished };
+
+/// A button's pointing hand lies on one of its frames only.
+void showHand(const Clip& button, bool shown) {
+    for (const char* name : {"Hand", "Hand1"}) {
+        if (Clip* const hand = button.find(name)) {
+            hand->setVisible(shown);
+        }
+    }
+}
+
+} // namespace
+
+MapViews::MapViews(Clip& map, const Library& classes)
+    : gallery_items1(map["levelmc1"].addChild(classes.getClass("levels_panel_mc1", "gallery_items1"))),
+      LevelPanel(map["lPanel"].addChild(classes.getClass("Level_mc1", "LevelPanel"))),
+      gallery_items2(map["levelmc"].addChild(classes.getClass("levels_panel_mc", "gallery_items2"))),
+      scroller_(makeScrollingList(gallery_items2, kStripWindow)) {
+    showOnly(map["LBGmc1"].addChild(classes.getClass("Levels_bg_mc", "LevelBG")));
+    wire();
+}
+
+void MapViews::wire() {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Clip& button = levelButton(level);
+        button["txt"].setText(std::to_string(level));
+        button.onClick([this, level] { levelTapped.emit(level); });
+    }
+    for (const Chapter& chapter : kChapters) {
+        Clip& button = chapterButton(chapter);
+        button["txt"].setText(std::to_string(chapter.number));
+        button.onClick([this, &chapter] { chapterTapped.emit(chapter); });
+    }
+    for (const char* blocker : kBlockers) {
+        gallery_items2[blocker].onClick([this] { blockerTapped.emit(); });
+    }
+    for (Clip* view : {&gallery_items1, &LevelPanel, &gallery_items2}) {
+        view->child("skipBtn").onClick([this] { skipTapped.emit(); });
+    }
+    gallery_items2["cntrlRoom"].onClick([this] { controlRoomTapped.emit(); });
+    Clip& info = gallery_items1["infoBtn"];
+    info.onClick([&info] { info.gotoAndStop(info.currentFrame() == 1 ? 2 : 1); });
+}
+
+void MapViews::showChapterMap(const Unlocks& unlocks, int current) {
+    const bool pointing = !tutorial_ && !unlocks.partTwoOpen();
+    for (const Chapter& chapter : kChapters) {
+        const bool isCurrent = chapter.number == current;
+        const bool isFinished = !tutorial_ && unlocks.finished[chapter.last];
+        Clip& button = chapterButton(chapter);
+        button.gotoAndStop(isFinished ? kFinished : isCurrent ? kCurrent : kPlain);
+        showHand(button, pointing && isCurrent);
+    }
+    showOnly(gallery_items1);
+}
+
+void MapViews::showLevelsPanel(const Unlocks& unlocks, const Chapter& chapter) {
+    for (int level = 1; level < kFirstOfPartTwo; ++level) {
+        levelButton(level).gotoAndStop(static_cast<int>(unlocks.stateOf(level)));
+    }
+    showHand(levelButton(1), !tutorial_);
+    LevelPanel.setX(chapter.panelX);
+    showOnly(LevelPanel);
+}
+
+void MapViews::showStrip(const Unlocks& unlocks, bool closed) {
+    for (int level = kFirstOfPartTwo; level <= kLevelCount; ++level) {
+        levelButton(level).gotoAndStop(static_cast<int>(unlocks.stateOf(level)));
+    }
+    for (const char* blocker : kBlockers) {
+        gallery_items2[blocker].setVisible(closed);
+    }
+    gallery_items2["tut1"].setVisible(closed);
+    showOnly(gallery_items2);
+}
+
+void MapViews::setTutorial(bool running) {
+    tutorial_ = running;
+    for (Clip* view : {&gallery_items1, &LevelPanel, &gallery_items2}) {
+        view->child("skipBtn").setVisible(running);
+    }
+    gallery_items1["tut2"].setVisible(running);
+    gallery_items1["infoBtn"].setVisible(!running);
+    LevelPanel["tut2"].setVisible(running);
+    showHand(chapterButton(kChapters.front()), !running);
+    showHand(levelButton(1), !running);
+}
+
+bool MapViews::stripDragged() const {
+    return scroller_.isMoved();
+}
+
+void MapViews::showOnly(const Clip& view) {
+    for (Clip* each : {&gallery_items1, &LevelPanel, &gallery_items2}) {
+        each->setVisible(each == &view);
+    }
+}
+
+Clip& MapViews::levelButton(int level) const {
+    return (level < kFirstOfPartTwo ? LevelPanel : gallery_items2)[numberedKey("a", level)];
+}
+
+Clip& MapViews::chapterButton(const Chapter& chapter) const {
+    return gallery_items1[numberedKey("s", chapter.number)];
+}
+
+} // namespace qm

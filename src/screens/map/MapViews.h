@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/Clip.h"
+#include "runtime/Signal.h"
+#include "screens/map/Chapters.h"
+#include "screens/map/Unlocks.h"
+
+namespace qm {
+
+class Library;
+class Scroller;
+
+/// One build of the map's three views, of which one shows at a time. It draws and reports taps, and decides nothing.
+class MapViews {
+public:
+    /// Fills the holders of `map`, which stands on its frame of views. Nothing shows yet.
+    MapViews(Clip& map, const Library& classes);
+
+    /// The town with its ten chapters. `current` is marked; 0 marks none.
+    void showChapterMap(const Unlocks& unlocks, int current);
+    /// The levels of one chapter.
+    void showLevelsPanel(const Unlocks& unlocks, const Chapter& chapter);
+    /// The levels of part two, under their blockers when it is `closed`.
+    void showStrip(const Unlocks& unlocks, bool closed);
+
+    /// Shows the tutorial's overlays and skip buttons, which point the way in place of the buttons' own hands.
+    void setTutorial(bool running);
+
+    bool showsLevelsPanel() const { return LevelPanel.visible(); }
+    /// Whether the last gesture dragged the strip.
+    bool stripDragged() const;
+    Clip& strip() const { return gallery_items2; }
+
+    Signal<int> levelTapped;
+    Signal<const Chapter&> chapterTapped;
+    Signal<> blockerTapped;
+    Signal<> controlRoomTapped;
+    Signal<> skipTapped;
+
+private:
+    void wire();
+    void showOnly(const Clip& view);
+    Clip& levelButton(int level) const;
+    Clip& chapterButton(const Chapter& chapter) const;
+
+    Clip& gallery_items1; ///< The chapter map.
+    Clip& LevelPanel;
+    Clip& gallery_items2; ///< The strip.
+    Scroller& scroller_;
+    bool tutorial_ = false;
+};
+
+} // namespace qm
