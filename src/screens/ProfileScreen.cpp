@@ -1,5 +1,6 @@
 #include "screens/ProfileScreen.h"
 
+#include "runtime/TextField.h"
 #include "runtime/Utf8.h"
 #include "shell/ScrollingList.h"
 #include "shell/Sound.h"
