@@ -34,7 +34,7 @@ TEST(WheelPairRules, ButtonsTurnTheirPartsInARing) {
 
 TEST(WheelPairRules, ThreeDistinctPairsSolveItInAnyOrder) {
     const std::pair<std::string_view, bool> cases[] = {
-        {"c222c1133c", true}, {"244c2233c222c", true}, {"ccc", false}, {"c222c1133", false}, {"c222c11c", false},
+        {"c222c1144c", true}, {"244c2233c222c", true}, {"ccc", false}, {"c222c1144", false}, {"c222c11c", false},
     };
     for (const auto& [presses, solved] : cases) {
         EXPECT_EQ(wheelsAfter(presses).solved(), solved) << presses;

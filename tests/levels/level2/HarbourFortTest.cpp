@@ -1,0 +1,126 @@
+#include "support/LevelTest.h"
+
+namespace qm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kQueen = 4;
+constexpr int kGasPipe = 7;
+constexpr int kGas = 9;
+constexpr int kCluePaper = 17;
+
+class HarbourFort : public LevelTest {
+protected:
+    /// Continues a game in `scene`, with these flags set and these items held, top slot first.
+    void continueIn(const char* scene, std::initializer_list<const char*> flags = {},
+                    std::initializer_list<int> items = {}) {
+        Record game{{"labelname", scene}, {"Gobj10", static_cast<int>(items.size()) + 10}};
+        for (const char* const flag : flags) {
+            game.set(flag, true);
+        }
+        List slots;
+        List frames;
+        for (const int item : items) {
+            slots.emplace_back(static_cast<int>(slots.size()) + 1);
+            frames.emplace_back(item);
+        }
+        game.set("invShownHint", slots);
+        game.set("invFrameHint", frames);
+        continueLevel(2, std::move(game));
+    }
+
+    bool isSet(std::string_view flag) { return level().record->get(flag) == Value(true); }
+
+    void expectEndedWithStars(int stars) {
+        play("until saved completed.Game2 true\nwait 5000\nexpect loops []\nexpect fits");
+        EXPECT_EQ(level().scene, "cong");
+        EXPECT_EQ(intAt(*readSave().get("StarArray").asList(), 2), stars);
+    }
+};
+
+TEST_F(HarbourFort, IsFinishedBySolvingEveryPuzzle) {
+    openLevel(2);
+    play("include steps/level2-solved.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(HarbourFort, IsFinishedByTheSkips) {
+    openLevel(2);
+    play("include steps/level2-skipped.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(HarbourFort, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
+    finishLeavingAfterEveryStep(2, "steps/level2-solved.drive");
+}
+
+TEST_F(HarbourFort, TheGasPipeCountsAsUsedFromTheTap) {
+    continueIn("main3", {"i_hit13"}, {kGas, kGasPipe});
+    select(kGas);
+    select(kGasPipe);
+    tap("in2_mc");
+    leaveAndContinue();
+
+    EXPECT_THAT(level().items, ElementsAre(kGas));
+    select(kGas);
+    EXPECT_TRUE(tappable("obj32"));
+}
+
+TEST_F(HarbourFort, ContinuingAtTheOpenDoorEndsTheLevelAndLeavesNothingRunning) {
+    continueIn("zoom21", {"i_hit8", "i_hit9", "i_hit10", "i_hit11"});
+    expectEndedWithStars(3);
+    EXPECT_FALSE(level().record->has("timeCount"));
+}
+
+TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
+    continueIn("main2");
+    play("tap zoom23\ntap downbtn\ntap zoom4");
+    EXPECT_FALSE(isSet("obj_taken4"));
+    tap("downbtn");
+    EXPECT_TRUE(isSet("obj_taken4"));
+    EXPECT_THAT(level().items, IsEmpty());
+}
+
+TEST_F(HarbourFort, TheDialsWaitUntilTheFourPiecesAreSeenTogether) {
+    continueIn("zoom23", {"obj_taken4", "obj_taken16", "obj_taken31", "obj_taken32"}, {kQueen});
+    play("expect visible stuckNote\nexpect fits\nexpect not visible mcHint_08\ntap q1\nexpect frame q1 1");
+    select(kQueen);
+    play("tap closeBtn\nexpect not visible stuckNote\nexpect visible mcHint_08\ntap q1\nexpect frame q1 2");
+}
+
+TEST_F(HarbourFort, TheWheelsAndTheirHelpWaitForTheCluePaper) {
+    continueIn("zoom61", {}, {kCluePaper});
+    play("expect visible stuckNote\nexpect fits\ntap n2\ntap ck\nexpect frame b1 1\nexpect frame m1 1");
+    for (const char* const waiting : {"skip1", "video1", "reset_btn", "mcHint_09", "a1"}) {
+        EXPECT_FALSE(visible(waiting)) << waiting;
+    }
+
+    select(kCluePaper);
+    play("tap cluePaper\ntap closeBtn\nexpect visible skip1\n"
+         "tap n2\ntap ck\nwait 200\nexpect frame ck 2\n"
+         "tap n1\ntap ck\nwait 100\nexpect frame ck 1\nexpect frame t1 2\n"
+         "tap reset_btn\nexpect frame t1 1");
+}
+
+TEST_F(HarbourFort, ATileSlidesACellAtATimeWhileTheBoardTakesNoPresses) {
+    continueIn("zoom62");
+    play("tap h1\nwait 600\nexpect frame puzz1.i4 4\n"
+         "tap puzz1.i4\ntap h1\nwait 299\nexpect frame puzz1.i4 4\n"
+         "wait 1\nexpect frame puzz1.i3 4\nexpect not tappable rest\nexpect tappable downbtn\n"
+         "wait 600\nexpect frame puzz1.i1 4\nexpect visible i4.glow\n"
+         "wait 300\nexpect tappable rest\nexpect not visible glow");
+}
+
+TEST_F(HarbourFort, TheLastSlideSolvesOnceEvenIfPressedAgainAndLeft) {
+    continueIn("zoom62");
+    play("include steps/level2/tiles.drive\n"
+         "tap h2\nwait 100\ntap h2\nwait 100\ntap h2\ntap downbtn\n"
+         "wait 400\nexpect level.scene zoom29\n"
+         "tap downbtn\nwait 2000\nexpect level.scene main4");
+    EXPECT_TRUE(isSet("puzzlesolved62"));
+}
+
+} // namespace
+} // namespace qm::test
