@@ -1,0 +1,100 @@
+#include "support/SampleLevelTest.h"
+
+#include <numeric>
+
+namespace qm {
+namespace {
+
+class Map : public test::SampleLevelTest {
+protected:
+    std::vector<int> tappableLevels() {
+        std::vector<int> levels;
+        for (int number = 1; number < kFirstOfPartTwo; ++number) {
+            if (tappable(numberedKey("a", number))) {
+                levels.push_back(number);
+            }
+        }
+        return levels;
+    }
+
+    void enter() {
+        bootToTitle();
+        tap("start_mc");
+    }
+};
+
+TEST_F(Map, EachChapterShowsExactlyItsOwnLevelsWithTheFirstOpen) {
+    seedPlayer();
+    enter();
+    play("tap cntrlRoom\ntap map1\nexpect visible s1.Hand\nexpect saved LevelSelect 1");
+    for (const Chapter& chapter : kChapters) {
+        tap(numberedKey("s", chapter.number));
+        std::vector<int> own;
+        for (int number = chapter.first; number <= chapter.last; ++number) {
+            own.push_back(number);
+            EXPECT_EQ(frame(numberedKey("a", number)), number == chapter.first ? 2 : 1) << number;
+        }
+        EXPECT_EQ(tappableLevels(), own);
+        play("expect fits\ntap Homebtn");
+    }
+    EXPECT_EQ(readSave().get("arrWaitingRemove").asInts(), (std::vector{1, 6, 11, 16, 20, 24, 28, 33, 38, 43}));
+    tap("Homebtn");
+    EXPECT_EQ(screen(), "title1");
+}
+
+TEST_F(Map, ALockedLevelGivesNoticeAndStillBecomesTheCurrentOne) {
+    seedPlayer({5, 11});
+    bootToTitle();
+    chooseLevel(13);
+    play("wait 350\nexpect screen gameselection1\nexpect frame MissionGet 5\nexpect fits\nexpect not tappable a11");
+    EXPECT_EQ(clip("MissionGet").y(), 584);
+    play("tap MissionGet.ok_btn\nexpect not visible MissionGet\nexpect saved ssst 13\nexpect frame a11 3");
+    play("tap Homebtn\nexpect frame s1 3\nexpect frame s2 1\nexpect frame s3 2");
+    play("expect visible s3.Hand\nexpect not visible s1.Hand1");
+}
+
+TEST_F(Map, ClosedPartTwoAnswersATapButNotADragAndItsDoorStaysShut) {
+    seedPlayer({45});
+    enter();
+    play("expect frame a46 1\nexpect not tappable a46");
+    drag("gallery_items2.mc", {-40, 0});
+    play("expect not visible MissionGet\nwait 3000\ntap 400 300\nexpect frame MissionGet 4\nwait 350\ntap ok_btn");
+    play("press 100 460\nmove 790 460\nrelease 790 460\nwait 3000");
+    play("tap cntrlRoom\ntap map2\nexpect visible ControlRoom\ntap Homebtn1\nexpect screen title1");
+}
+
+TEST_F(Map, AnEarlyTapEndsTheTutorialButStartsNothing) {
+    seedSave({{"TutorialVar", true}});
+    enter();
+    play("tap cntrlRoom\ntap map1\ntap s1\nwait 450\ntap a1");
+    play("expect screen gameselection1\nexpect saved TutorialVar4 true\nwait 50\ntap a1\nexpect screen game page");
+}
+
+TEST_F(Map, TheTutorialCanBeSkippedInTheControlRoomOrOnAView) {
+    seedSave({{"TutorialVar", true}});
+    enter();
+    play("tap cntrlRoom\ntap skipBtn\nexpect visible ControlRoom\nexpect not visible skipBtn\ntap map1");
+    play("expect not visible tut2\ntap infoBtn\nexpect frame infoBtn 2\nexpect fits");
+
+    kill();
+    seedSave({{"TutorialVar", true}});
+    enter();
+    play("tap cntrlRoom\ntap map1\nexpect not visible infoBtn\nexpect not visible s1.Hand\ntap skipBtn");
+    play("expect visible s1.Hand\ntap s7\nexpect tappable a28\nexpect saved TutorialVar4 true");
+}
+
+TEST_F(Map, TheStripIsShownOnceARunForTheFiftiethLevel) {
+    std::vector<int> finished(49);
+    std::iota(finished.begin(), finished.end(), 46);
+    seedPlayer(finished);
+    bootToTitle();
+    openLevel(1);
+    tap("finish");
+    dismissNotices();
+    play("tap toMap\nexpect visible gallery_items2");
+    openLevel(1);
+    play("tap toMap\nexpect visible LevelPanel");
+}
+
+} // namespace
+} // namespace qm
