@@ -31,6 +31,8 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       backupScreen_(shell_, backup_, exitPanel_, platform.app),
 
       wallet_(stage, save_, level_, commonObj),
+      help_(save_, progress_),
+      linkConfirm_(shell_, save_, sound_, platform.links),
 
       notice_(shell_),
       promotion_(shell_, save_, platform.random),
@@ -59,6 +61,7 @@ GameShell::~GameShell() {
 
 void GameShell::connect() {
     lifecycle_.pausingLevel.connect(scope_, [this] { wallet_.takeBackFromLevel(); });
+    exitPanel_.toggling.connect(scope_, [this] { linkConfirm_.CancelLink(); });
     updateCheck_.rewardClaimed.connect(scope_, [this](int coins) { wallet_.earn(coins); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/HelpCounters.h"
+#include "economy/LinkConfirm.h"
 #include "economy/Wallet.h"
 #include "host/Game.h"
 #include "rewards/NoticePopup.h"
@@ -76,6 +78,8 @@ private:
     BackupScreen backupScreen_;
 
     Wallet wallet_;
+    HelpCounters help_;
+    LinkConfirm linkConfirm_;
 
     NoticePopup notice_;
     Promotion promotion_;

@@ -1,19 +1,10 @@
 #include "economy/Wallet.h"
 
 #include "contract/CommonCode.h"
+#include "economy/CappedSum.h"
 #include "shell/CurrentLevel.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace qm {
-namespace {
-
-int cappedSum(int balance, int gain) {
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{balance} + gain, std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 Wallet::Wallet(Stage& stage, MainSave& save, CurrentLevel& level, CommonCode& common)
     : level_(level),
