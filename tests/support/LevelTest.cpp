@@ -12,6 +12,22 @@ constexpr int kSceneSettles = 150;
 
 } // namespace
 
+Record gameIn(const char* scene, std::initializer_list<const char*> flags, std::initializer_list<int> items) {
+    Record game{{"labelname", scene}, {"Gobj10", static_cast<int>(items.size()) + 10}};
+    for (const char* const flag : flags) {
+        game.set(flag, true);
+    }
+    List slots;
+    List frames;
+    for (const int item : items) {
+        slots.emplace_back(static_cast<int>(slots.size()) + 1);
+        frames.emplace_back(item);
+    }
+    game.set("invShownHint", slots);
+    game.set("invFrameHint", frames);
+    return game;
+}
+
 void LevelTest::openLevel(int number) {
     kill();
     if (!exists(storage())) {

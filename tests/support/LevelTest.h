@@ -15,6 +15,7 @@ protected:
 
     /// Taps the slot that holds an item, scrolling to it if need be.
     void select(int item);
+    bool isSet(std::string_view flag) { return level().record->get(flag) == Value(true); }
     void settle() { until("level.locked false"); }
 
     /// Leaves the level, by turns through the exit panel and by a kill in the background, and continues it.
@@ -43,6 +44,25 @@ private:
     bool reached(const Standing& standing);
 
     int departures_ = 0;
+};
+
+/// A saved game that stands in `scene`, with these flags set and these items held, top slot first.
+Record gameIn(const char* scene, std::initializer_list<const char*> flags, std::initializer_list<int> items);
+
+/// The fixture for the tests of one level.
+template <int Number>
+class NumberedLevelTest : public LevelTest {
+protected:
+    void continueIn(const char* scene, std::initializer_list<const char*> flags = {},
+                    std::initializer_list<int> items = {}) {
+        continueLevel(Number, gameIn(scene, flags, items));
+    }
+
+    void expectEndedWithStars(int stars) {
+        play(numberedKey("until saved completed.Game", Number) + " true\nwait 5000\nexpect loops []\nexpect fits");
+        EXPECT_EQ(level().scene, "cong");
+        EXPECT_EQ(intAt(*readSave().get("StarArray").asList(), Number), stars);
+    }
 };
 
 } // namespace qm::test

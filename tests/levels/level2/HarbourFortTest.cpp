@@ -11,34 +11,7 @@ constexpr int kGasPipe = 7;
 constexpr int kGas = 9;
 constexpr int kCluePaper = 17;
 
-class HarbourFort : public LevelTest {
-protected:
-    /// Continues a game in `scene`, with these flags set and these items held, top slot first.
-    void continueIn(const char* scene, std::initializer_list<const char*> flags = {},
-                    std::initializer_list<int> items = {}) {
-        Record game{{"labelname", scene}, {"Gobj10", static_cast<int>(items.size()) + 10}};
-        for (const char* const flag : flags) {
-            game.set(flag, true);
-        }
-        List slots;
-        List frames;
-        for (const int item : items) {
-            slots.emplace_back(static_cast<int>(slots.size()) + 1);
-            frames.emplace_back(item);
-        }
-        game.set("invShownHint", slots);
-        game.set("invFrameHint", frames);
-        continueLevel(2, std::move(game));
-    }
-
-    bool isSet(std::string_view flag) { return level().record->get(flag) == Value(true); }
-
-    void expectEndedWithStars(int stars) {
-        play("until saved completed.Game2 true\nwait 5000\nexpect loops []\nexpect fits");
-        EXPECT_EQ(level().scene, "cong");
-        EXPECT_EQ(intAt(*readSave().get("StarArray").asList(), 2), stars);
-    }
-};
+using HarbourFort = NumberedLevelTest<2>;
 
 TEST_F(HarbourFort, IsFinishedBySolvingEveryPuzzle) {
     openLevel(2);

@@ -1,0 +1,238 @@
+// Level 3, the laboratory under the lighthouse: the airlock, the chemistry bench, the pump room and the archive.
+
+#include "engine/Level.h"
+#include "levels/level3/TileRotationPuzzle.h"
+#include "levels/level3/TurntableSliderPuzzle.h"
+#include "runtime/amf/Record.h"
+
+namespace qm {
+namespace {
+
+using Scenes = std::vector<SceneEntry>;
+
+// The slides go by the numbers on their labels.
+enum : Item {
+    WeldingBit = 1,
+    Cables,
+    Axe,
+    RedValveWheel,
+    BlueValveWheel,
+    WeldingCable,
+    Liquid,
+    Hammer,
+    Flask,
+    Wheel,
+    Regulator,
+    BunsenBurner,
+    Needle,
+    FourthSlide,
+    CluePaper,
+    FirstSlide,
+    SecondSlide,
+    ThirdSlide,
+    Microscope,
+    Bag,
+    Screwdriver = 24,
+    Empty,
+};
+
+/// Shows in a room what is picked up in a close-up.
+HiddenOnce lying(Item item, std::string closeUp) {
+    return {obj_taken(item), {numberedKey("obj", item), std::move(closeUp)}};
+}
+
+/// A dial lock as its room shows it: open once it is solved, with its reward in it until that is taken.
+Effect seenFromRoom(const DialLock& lock, std::string clip) {
+    const Item reward = lock.offers.item;
+    return [opened = Opened{clip, lock.solved},
+            emptied = HiddenOnce{obj_taken(reward), {numberedKey(clip + ".obj", reward)}}](Play& play) {
+        opened(play);
+        emptied(play);
+    };
+}
+
+/// The close-up's twin of a door, which takes the player through: as it opens, and on the first visit after that.
+UseTarget leadingTo(std::string room, Flag led, UseTarget door) {
+    door.leadsTo = std::move(room);
+    door.leadsOnEntryUntil = std::move(led);
+    return door;
+}
+
+/// A room that first takes away any clue whose lock is open, should a saved game still hold it.
+template <class... Props>
+SceneEntry tidyRoom(std::string label, Props... props) {
+    return room(std::move(label), Removes{{CluePaper}, puzzlesolved(2)}, Removes{{Microscope}, puzzlesolved(3)},
+                std::move(props)...);
+}
+
+Scenes airlock() {
+    const BackTo back = backTo("main1");
+    const UseTarget crate{.clip = "crate", .steps = {{.item = Axe, .sets = i_hit(1)}}, .offers = {RedValveWheel}};
+    const UseTarget door{.clip = "door",
+                         .steps = {{.sockets = {{"a1", RedValveWheel, i_hit(2)}, {"a2", BlueValveWheel, i_hit(3)}},
+                                    .rest = "a2",
+                                    .on = Input::Press},
+                                   {.item = WeldingCable, .sets = i_hit(4)}}};
+    return {
+        tidyRoom("main1", lying(WeldingBit, "zoom1"), lying(Cables, "zoom2"), lying(Axe, "zoom3"),
+                 lying(BlueValveWheel, "zoom5"), crate, HiddenOnce{obj_taken(RedValveWheel), {"crate.zoom4"}}, door),
+        closeUp("zoom1", back, Pickup{WeldingBit}),
+        closeUp("zoom2", back, Pickup{Cables}),
+        closeUp("zoom3", back, Pickup{Axe}),
+        closeUp("zoom4", back, Hint{1, !i_hit(1)}, crate),
+        closeUp("zoom5", back, Pickup{BlueValveWheel}),
+        closeUp("zoom6", back, Hint{2, !i_hit(4)}, leadingTo("main2", puzzlesolved(25), door)),
+    };
+}
+
+Scenes chemistryBench() {
+    const BackTo back = backTo("main2");
+    const Flag tubesFilled = puzzlesolved(7);
+    const UseTarget cage{
+        .clip = "cage",
+        .steps = {{.item = Liquid, .sets = i_hit(7), .rest = "a2"}, {.item = Hammer, .sets = i_hit(8)}},
+        .offers = {Flask}};
+    const UseTarget apparatus{
+        .clip = "apparatus",
+        .steps = {
+            {.item = BunsenBurner, .sets = i_hit(14), .rest = "a2"},
+            {.item = Flask, .sets = i_hit(15), .rest = "a3", .motion = Motion::Jump},
+            {.item = Regulator, .sets = i_hit(16), .rest = "a4"},
+            {.tap = "hit1", .sets = obj_taken(31), .rest = "a5", .motion = Motion::Jump, .on = Input::Press},
+            {.tap = "n1", .sets = tubesFilled, .turns = {"n1", "s1"}, .motion = Motion::Jump, .on = Input::Press}}};
+    const DialLock safe{.clip = "puz1",
+                        .code = {2, 3, 4, 5},
+                        .needs = tubesFilled,
+                        .solved = puzzlesolved(1),
+                        .offers = {Wheel},
+                        .hint = 4,
+                        .tidy = DialLock::Tidy::AtStart};
+    return {
+        tidyRoom("main2", lying(Liquid, "zoom7"), cage, HiddenOnce{obj_taken(Flask), {"cage.zoom9"}}, apparatus,
+                 HiddenOnce{safe.solved, {"apparatus.zoom23"}}, seenFromRoom(safe, "safe"),
+                 HiddenOnce{obj_taken(Wheel), {"zoom10"}}),
+        closeUp("zoom7", back, Pickup{Liquid}),
+        closeUp("zoom9", back, Hint{3, !i_hit(8)}, cage),
+        closeUp("zoom10", back, safe),
+        closeUp("zoom23", back, Hint{9, !tubesFilled}, apparatus),
+    };
+}
+
+Scenes pumpRoom() {
+    const BackTo back = backTo("main3");
+    const SkippablePuzzle tiles{
+        .number = 1, .solved = puzzlesolved(61), .reward = "zoom12", .walkthroughOpened = puzzlesolved(14)};
+    const Opened locker{"locker", tiles.solved, {BunsenBurner}};
+    const UseTarget recorder{
+        .clip = "recorder", .steps = {{.item = Needle, .sets = i_hit(10)}}, .offers = {FourthSlide}};
+    const UseTarget passage{.clip = "passage", .steps = {{.item = Wheel, .sets = i_hit(11)}}};
+    return {
+        tidyRoom("main3", lying(Hammer, "zoom8"), lying(Regulator, "zoom11"), lying(Needle, "zoom13"),
+                 lying(CluePaper, "zoom16"), lying(Screwdriver, "zoom22"), recorder,
+                 HiddenOnce{obj_taken(FourthSlide), {"recorder.zoom14"}}, locker,
+                 HiddenOnce{obj_taken(BunsenBurner), {"locker.zoom12"}}, passage),
+        closeUp("zoom8", back, Pickup{Hammer}),
+        closeUp("zoom11", back, Pickup{Regulator}),
+        closeUp("zoom12", back, locker),
+        closeUp("zoom13", back, Pickup{Needle}),
+        closeUp("zoom14", back, Hint{5, !i_hit(10)}, recorder),
+        closeUp("zoom15", back, Hint{6, !i_hit(11)}, leadingTo("main4", puzzlesolved(26), passage)),
+        closeUp("zoom16", back, Pickup{CluePaper}),
+        closeUp("zoom22", back, Pickup{Screwdriver}),
+        closeUp("zoom61", back, TileRotationPuzzle{tiles}),
+    };
+}
+
+Scenes archive() {
+    const BackTo back = backTo("main4");
+    const SkippablePuzzle turntable{
+        .number = 2, .solved = puzzlesolved(62), .reward = "zoom20", .walkthroughOpened = puzzlesolved(15)};
+    const Opened microscopeCase{"case", turntable.solved, {Microscope}};
+    const UseTarget clam{
+        .clip = "clam", .steps = {{.sets = i_hit(23), .motion = Motion::Free}}, .offers = {SecondSlide}};
+    const DialLock cabinet{.clip = "puz2",
+                           .code = {6, 3, 5, 3},
+                           .needs = i_hit(13),
+                           .solved = puzzlesolved(2),
+                           .removes = {CluePaper},
+                           .offers = {FirstSlide},
+                           .hint = 7,
+                           .tidy = DialLock::Tidy::AtStart};
+    const DialLock strongbox{.clip = "puz3",
+                             .code = {4, 3, 5, 2},
+                             .needs = puzzlesolved(6),
+                             .solved = puzzlesolved(3),
+                             .removes = {Microscope},
+                             .offers = {Bag},
+                             .hint = 8,
+                             .tidy = DialLock::Tidy::AtStart};
+    const UseTarget wayOut{
+        .clip = "wayOut",
+        .steps = {{.item = Screwdriver, .sets = i_hit(26), .rest = "a2"}, {.item = Bag, .sets = i_hit(27)}},
+        .leadsTo = "cong"};
+    return {
+        tidyRoom("main4", lying(ThirdSlide, "zoom19"), seenFromRoom(cabinet, "cabinet"),
+                 HiddenOnce{obj_taken(FirstSlide), {"zoom17"}}, seenFromRoom(strongbox, "strongbox"),
+                 HiddenOnce{obj_taken(Bag), {"zoom21"}}, clam, HiddenOnce{obj_taken(SecondSlide), {"clam.zoom18"}},
+                 microscopeCase, HiddenOnce{obj_taken(Microscope), {"case.zoom20"}}, Hint{12, !i_hit(27)}, wayOut),
+        closeUp("zoom17", back, cabinet),
+        closeUp("zoom18", back, clam),
+        closeUp("zoom19", back, Pickup{ThirdSlide}),
+        closeUp("zoom20", back, microscopeCase),
+        closeUp("zoom21", back, strongbox),
+        closeUp("zoom62", back, TurntableSliderPuzzle{turntable}),
+    };
+}
+
+/// The cover comes off, the four slides go into the tray, and each is brought into focus in turn.
+UseTarget microscopeView() {
+    const auto press = [](std::string spot, int step, std::string rest) {
+        return UseStep{.tap = std::move(spot),
+                       .sets = obj_taken(step),
+                       .rest = std::move(rest),
+                       .motion = Motion::Jump,
+                       .on = Input::Press};
+    };
+    const UseStep fillTray{.sockets = {{"n1", FirstSlide, i_hit(18), "a1"},
+                                       {"n1", SecondSlide, i_hit(19), "a2"},
+                                       {"n1", ThirdSlide, i_hit(20), "a3"},
+                                       {"n1", FourthSlide, i_hit(21), "a4"}},
+                           .rest = "s3",
+                           .on = Input::Press};
+    return {.clip = "MicroscopeView",
+            .steps = {press("hit1", 32, "s2"), fillTray, press("hit2", 33, "s4"), press("hit3", 34, "s5"),
+                      press("hit4", 35, "s6"), press("hit5", 37, "s7")},
+            .atEnd = Sets{puzzlesolved(6)}};
+}
+
+Scenes innerViews() {
+    return {
+        innerView(
+            "iner1", Hint{10, !i_hit(12)},
+            UseTarget{.clip = "welding", .steps = {{.item = WeldingBit, .sets = i_hit(12)}}, .offers = {WeldingCable}}),
+        innerView("iner2", UseTarget{.clip = "paper", .steps = {{.sets = i_hit(13)}}}),
+        innerView("iner3", Hint{11, !(i_hit(18) && i_hit(19) && i_hit(20) && i_hit(21))}, microscopeView()),
+    };
+}
+
+LevelTable laboratory() {
+    const Removes bareCables{{Cables}, obj_taken(WeldingCable)};
+    LevelTable table{
+        .number = 3,
+        .LastFNo = Empty,
+        .inspectable = {{Cables, "iner1"}, {CluePaper, "iner2"}, {Microscope, "iner3"}},
+        .listsRepeatedHints = true,
+        .onStart = {bareCables},
+        .afterPickUp = {bareCables, GoesTo{"cong", i_hit(27)}},
+        .onViewClosed = {bareCables},
+    };
+    for (const Scenes& part : {airlock(), chemistryBench(), pumpRoom(), archive(), innerViews()}) {
+        table.scenes.insert(table.scenes.end(), part.begin(), part.end());
+    }
+    return table;
+}
+
+} // namespace
+} // namespace qm
+
+QUILLMARK_LEVEL(qm::laboratory())

@@ -1,0 +1,124 @@
+#include "support/LevelTest.h"
+
+namespace qm::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCables = 2;
+constexpr int kRedValveWheel = 4;
+constexpr int kBlueValveWheel = 5;
+constexpr int kWeldingCable = 6;
+constexpr int kFlask = 9;
+constexpr int kFourthSlide = 14;
+constexpr int kCluePaper = 15;
+constexpr int kSecondSlide = 17;
+constexpr int kMicroscope = 19;
+constexpr int kBag = 20;
+
+using Laboratory = NumberedLevelTest<3>;
+
+TEST_F(Laboratory, IsFinishedInTheCloseUpsBySolvingEveryPuzzle) {
+    openLevel(3);
+    play("include steps/level3-solved.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(Laboratory, IsFinishedFromTheRoomsByTheSkips) {
+    openLevel(3);
+    play("include steps/level3-skipped.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(Laboratory, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
+    finishLeavingAfterEveryStep(3, "steps/level3-solved.drive");
+}
+
+TEST_F(Laboratory, EachValveWheelFitsItsOwnSpindleAndShowsInBothViews) {
+    continueIn("main1", {}, {kRedValveWheel, kBlueValveWheel, kWeldingCable});
+    select(kWeldingCable);
+    tap("door");
+    select(kBlueValveWheel);
+    tap("door.a1");
+    EXPECT_EQ(level().selected, kBlueValveWheel);
+    play("tap door.a2\ntap zoom6\nexpect frame door.a1 1\nexpect frame door.a2 2\nexpect visible mcHint_02");
+    EXPECT_THAT(level().items, ElementsAre(kRedValveWheel, kWeldingCable));
+}
+
+TEST_F(Laboratory, AnOpenDoorLeadsOnFromItsCloseUpOnlyOnce) {
+    continueIn("main1", {"i_hit2", "i_hit3", "i_hit4", "i_hit11"});
+    play("tap zoom6\nwait 100\nexpect level.scene main2\n"
+         "tap main1\ntap zoom6\nwait 1000\nexpect level.scene zoom6\ntap main2\ntap main3\n"
+         "tap zoom15\nwait 100\nexpect level.scene main4\n"
+         "tap main3\ntap zoom15\nwait 1000\nexpect level.scene zoom15");
+}
+
+TEST_F(Laboratory, StepsOutOfOrderDoNothing) {
+    continueIn("main2", {"i_hit11"}, {kFlask, kBag});
+    select(kFlask);
+    play("tap apparatus\ntap main3\ntap main4");
+    select(kBag);
+    tap("wayOut");
+    EXPECT_THAT(level().items, ElementsAre(kFlask, kBag));
+}
+
+TEST_F(Laboratory, TheKnobStartsAfreshAndTheSafeWaitsForIt) {
+    continueIn("zoom23", {"i_hit14", "i_hit15", "i_hit16", "obj_taken31"});
+    const std::string tryCode = "tap downbtn\ntap zoom10\ntap q1\ntap q2\ntap q2\ntap q3\ntap q3\ntap q3\n"
+                                "tap q4\ntap q4\ntap q4\ntap q4\ntap lock1\n";
+    play("tap n1\ntap n1\ntap n1\n" + tryCode + "expect frame lock1 1\nexpect not visible mcHint_04");
+    play("tap downbtn\ntap zoom23\ntap n1\ntap n1\ntap n1\nexpect visible mcHint_09\n"
+         "tap n1\nexpect not visible mcHint_09\n" +
+         tryCode + "expect frame lock1 2");
+}
+
+TEST_F(Laboratory, ALockTakesItsClueAndItsHintAsItBeginsToOpen) {
+    continueIn("zoom21", {"puzzlesolved6"}, {kMicroscope});
+    play("expect visible mcHint_08\ntap q1\ntap q1\ntap q1\ntap q2\ntap q2\ntap q3\ntap q3\ntap q3\ntap q3\ntap q4\n"
+         "tap lock1\nexpect level.locked true\nexpect not visible mcHint_08\nexpect level.items []");
+}
+
+TEST_F(Laboratory, ContinuingTidiesSpentItemsAway) {
+    continueIn("main4", {"obj_taken6", "puzzlesolved2", "puzzlesolved3"}, {kCables, kCluePaper, kMicroscope});
+    EXPECT_THAT(level().items, IsEmpty());
+}
+
+TEST_F(Laboratory, TheMicroscopeKeepsEachSlideInItsOwnHolder) {
+    continueIn("main4", {"obj_taken32"}, {kMicroscope, kFourthSlide, kSecondSlide, kBag});
+    select(kMicroscope);
+    for (const int item : {kBag, kFourthSlide, kSecondSlide}) {
+        select(item);
+        tap("n1");
+    }
+    tap("closeBtn");
+    select(kMicroscope);
+    play("expect frame MicroscopeView.a1 1\nexpect frame MicroscopeView.a2 6\nexpect frame MicroscopeView.a3 1\n"
+         "expect frame MicroscopeView.a4 6\nexpect visible mcHint_11\nexpect not visible hit2");
+    EXPECT_THAT(level().items, ElementsAre(kMicroscope, kBag));
+}
+
+TEST_F(Laboratory, TheTilesTakeNoTapsWhileTheyMoveAndLeavingDropsTheTurn) {
+    continueIn("zoom61");
+    play("tap n5\nwait 400\nexpect not tappable reset_btn\nexpect frame puz63.a1 14\n"
+         "wait 150\nexpect frame puz63.a1 13\ntap reset_btn\nexpect frame puz63.a1 14\nexpect frame n5 2\n"
+         "include steps/level3/tiles.drive\ntap n6\nwait 200\ntap downbtn\nwait 2000\nexpect level.scene main3");
+    EXPECT_FALSE(isSet("puzzlesolved61"));
+}
+
+TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
+    continueIn("zoom62");
+    play("include steps/level3/turntable.drive\nexpect not tappable reset_btn\n"
+         "tap downbtn\nwait 2000\nexpect level.scene main4\nexpect tappable obj19");
+}
+
+TEST_F(Laboratory, ASelectedPieceSurvivesATurnButNotAnotherPieceOrARefusal) {
+    continueIn("zoom62");
+    play("tap n5\ntap n4\ntap n3\nexpect frame n3 5\n"
+         "tap n4\ntap n2\nexpect not tappable btn\nwait 100\ntap n3\nexpect frame n3 5\n"
+         "tap n4\ntap btn\nexpect not tappable n3\nwait 550\ntap n3\nexpect frame n3 1\nwait 100\n"
+         "tap reset_btn\ntap n4\ntap n3\nwait 100\ntap n3\ntap n2\nwait 100\ntap n2\ntap n8\nexpect frame n8 1");
+}
+
+} // namespace
+} // namespace qm::test
