@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Play.h"
+
+namespace qm {
+
+/// The prop that works the clip `puzzle` by the rules of `WheelRing`, afresh on every visit, and puts up its help.
+struct WheelSwapPuzzle {
+    SkippablePuzzle puzzle;
+
+    void operator()(Play& play) const;
+};
+
+} // namespace qm

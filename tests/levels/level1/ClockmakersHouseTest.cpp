@@ -1,0 +1,128 @@
+#include "levels/level1/Items.h"
+#include "support/LevelTest.h"
+
+namespace qm::test {
+namespace {
+
+using testing::ElementsAre;
+
+using ClockmakersHouse = NumberedLevelTest<1>;
+
+TEST_F(ClockmakersHouse, IsFinishedThroughTheTutorialAndBothPuzzles) {
+    openLevel(1);
+    play("include steps/level1-solved.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(ClockmakersHouse, IsFinishedByTheSkips) {
+    openLevel(1);
+    play("include steps/level1-skipped.drive");
+    expectEndedWithStars(3);
+}
+
+TEST_F(ClockmakersHouse, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
+    finishLeavingAfterEveryStep(1, "steps/level1-solved.drive");
+}
+
+TEST_F(ClockmakersHouse, TheTutorialOffersOneCloseUpAtATime) {
+    const auto expectStep = [this](int step) {
+        for (int number = 1; number <= 5; ++number) {
+            EXPECT_EQ(visible(numberedKey("tut", number)), number == step) << "step " << step << ", note " << number;
+            EXPECT_EQ(tappable(numberedKey("zoom", number)), number == step) << "step " << step << ", way " << number;
+        }
+        EXPECT_EQ(visible("skipee"), step == 1) << step;
+        EXPECT_EQ(visible("letp"), step == 6) << step;
+        EXPECT_EQ(tappable("main2"), step == 6) << step;
+        play("expect fits");
+    };
+    openLevel(1);
+    tap("playbtn1");
+    int step = 1;
+    for (const Move& move : movesOf("steps/level1/tutorial.drive")) {
+        if (level().scene == "main1") {
+            expectStep(step++);
+        }
+        play(move.action + '\n' + move.aftermath + "\nexpect fits");
+    }
+    EXPECT_EQ(step, 7);
+    EXPECT_TRUE(isSet("skip1"));
+}
+
+TEST_F(ClockmakersHouse, ThePadlockLessonWaitsForItsHintAndThenForTheRightItem) {
+    continueIn("zoom3", {"obj_taken1", "obj_taken2"}, {house::Hammer, house::Chisel});
+    select(house::Chisel);
+    play("tap puz3.mc\nexpect frame puz3 1\n"
+         "tap mcHint_01\nexpect visible ar1\ntap mcHintContainer\n"
+         "tap puz3.mc\nexpect frame puz3 2");
+    select(house::Hammer);
+    EXPECT_EQ(clip("puz3").currentLabel(), "s1");
+    select(house::Chisel);
+    play("expect visible puz3.arr4\ntap downbtn\ntap zoom3\nexpect frame puz3 3");
+}
+
+TEST_F(ClockmakersHouse, AReplayHasNoTutorialButTheNextLoadHas) {
+    continueIn("main4", {"i_hit20"});
+    play("until tappable playagnbtn1\ntap playagnbtn1\ntap playbtn1");
+    for (const char* const guide : {"wel", "tut1", "ht1", "skipee", "letp"}) {
+        EXPECT_FALSE(visible(guide)) << guide;
+    }
+    play("tap zoom3\nexpect frame puz3 3\nexpect not visible dw3\nexpect not visible arr4\n"
+         "tap mcHint_01\nexpect not visible ar1\ntap mcHintContainer\ntap downbtn");
+    EXPECT_FALSE(isSet("hint_view"));
+
+    leaveAndContinue();
+    EXPECT_TRUE(visible("wel"));
+}
+
+TEST_F(ClockmakersHouse, NoLockOpensBeforeItsClueIsSeen) {
+    const std::tuple<const char*, const char*, std::vector<int>> locks[] = {
+        {"zoom19", "lock1", {2, 1, 2, 1}},
+        {"iner5", "lock2", {7, 4, 6, 3}},
+        {"zoom23", "lock3", {2, 5, 3, 4}},
+        {"zoom25", "lock4", {2, 4, 3}},
+    };
+    for (const auto& [scene, button, code] : locks) {
+        continueIn(scene, {}, {house::RedBox});
+        if (level().scene != scene) {
+            select(house::RedBox);
+        }
+        for (std::size_t dial = 0; dial < code.size(); ++dial) {
+            for (int position = 1; position < code[dial]; ++position) {
+                tap(numberedKey("q", static_cast<int>(dial) + 1));
+            }
+        }
+        tap(button);
+        EXPECT_EQ(frame(button), 1) << scene;
+    }
+}
+
+TEST_F(ClockmakersHouse, ClosingAnyViewThrowsAwayEveryEmptiedContainer) {
+    continueIn("main2", {"obj_taken5", "obj_taken15", "obj_taken22"},
+               {house::Tube, house::Pouch, house::RedBox, house::Battery});
+    EXPECT_THAT(level().items, ElementsAre(house::Tube, house::RedBox, house::Battery));
+    select(house::Battery);
+    tap("closeBtn");
+    EXPECT_THAT(level().items, ElementsAre(house::Battery));
+}
+
+TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
+    continueIn("zoom61");
+    play("tap puzzle.n6\ntap reset_btn\ninclude steps/level1/tokens.drive\n"
+         "tap puzzle.n2\nexpect not tappable puzzle.n7\nexpect level.record.puzzlesolved61 true\n"
+         "tap downbtn\nwait 1000\nexpect level.scene main3");
+    leaveAndContinue();
+    play("tap box.obj14\nuntil level.items [14]");
+}
+
+TEST_F(ClockmakersHouse, ASwapHoldsOnlyItsOwnButtonsAndLightsTheLampsOfWheelsInPlace) {
+    continueIn("zoom62");
+    const Point home = clip("a3").position();
+    play("tap puzzle.n4\nwait 400\nexpect frame a3 4\nexpect not tappable puzzle.n1\nexpect tappable downbtn\n"
+         "wait 200\nexpect frame a3 3\nexpect frame a5 4\nexpect frame v3 2\nexpect frame v5 1\n"
+         "tap puzzle.n2\nwait 600\nexpect frame v3 1\n"
+         "tap reset_btn\nexpect frame a3 4\nexpect frame puzzle.n4 2");
+    EXPECT_EQ(clip("a3").position(), home);
+}
+
+} // namespace
+} // namespace qm::test
