@@ -9,6 +9,7 @@ namespace {
 using Direction = TileBoard::Direction;
 
 constexpr Millis kStepTime{300};
+constexpr double kGlideSeconds = 0.25;
 
 /// One visit's board. Its clip's listeners and the timer of a slide share it, so it outlasts the clip until the tile
 /// has come to rest.
@@ -68,6 +69,7 @@ private:
 
     /// One step of a slide, or its end.
     void movingFun() {
+        const int from = board_.selected();
         const bool moved = board_.step(direction_);
         if (moved) {
             scheduleStep();
@@ -77,10 +79,20 @@ private:
         if (puzz1_) {
             puzz1_->setInput(!moved);
             show();
+            if (moved) {
+                glide(cellClip(board_.selected()), cellClip(from).position());
+            }
         }
         if (!moved && board_.solved()) {
             play_.solve(puzzle_);
         }
+    }
+
+    /// The tile is in its new cell already; bringing that in from the old one shows the way it came.
+    static void glide(Clip& cell, Point from) {
+        const Point home = cell.position();
+        cell.setPosition(from);
+        cell.scope().tween(cell, kGlideSeconds, {.x = home.x, .y = home.y, .ease = Ease::Linear});
     }
 
     void show() const {
