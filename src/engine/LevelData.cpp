@@ -95,17 +95,24 @@ bool LevelData::noteHint(int number) {
     const bool first = std::ranges::count(arrShownHint_, number) == 0;
     if (first || table_.listsRepeatedHints) {
         arrShownHint_.push_back(number);
-        record_->set(kHintsKey, arrShownHint_);
+        listHints();
     }
     return first;
 }
 
+void LevelData::listHints() {
+    record_->set(kHintsKey, arrShownHint_);
+}
+
 void LevelData::addItem(Item item) {
-    if (inventory_.stacked(item) == 0) {
-        record_->set(numberedKey(kSlotKeyStem, 1), List{true, true, item, numberedKey("i", item)});
-    }
+    const bool stacks = inventory_.stacked(item) > 0;
     inventory_.add(item);
-    inventory_.write(*record_, Inventory::Order::BottomFirst);
+    if (stacks) {
+        inventory_.writeCounts(*record_);
+    } else {
+        record_->set(numberedKey(kSlotKeyStem, 1), List{true, true, item, numberedKey("i", item)});
+        SetFrame();
+    }
     markInProgress();
 }
 
@@ -114,7 +121,7 @@ bool LevelData::useItem(Item item) {
     if (emptied) {
         clearSlotKeys(inventory_.slotCount() + kSlotKeysPastEnd);
     }
-    inventory_.write(*record_, Inventory::Order::BottomFirst);
+    SetFrame();
     return emptied;
 }
 
@@ -125,6 +132,10 @@ bool LevelData::removeItem(Item item) {
     inventory_.write(*record_, Inventory::Order::TopFirst);
     clearSlotKeys(inventory_.slotCount() + kSlotKeysPastEnd);
     return true;
+}
+
+void LevelData::SetFrame() {
+    inventory_.write(*record_, Inventory::Order::BottomFirst);
 }
 
 void LevelData::markInProgress() {

@@ -36,12 +36,16 @@ public:
 
     /// True at a hint's first showing in this game.
     bool noteHint(int number);
+    /// The record lists the hints shown, even none, from the first scene that offers one.
+    void listHints();
 
     const Inventory& inventory() const { return inventory_; }
     void addItem(Item item);
     /// As `Inventory::useOne` and `Inventory::remove`.
     bool useItem(Item item);
     bool removeItem(Item item);
+    /// Lists the items in the record afresh, bottom slot first.
+    void SetFrame();
 
 private:
     void sharedfun();

@@ -96,6 +96,9 @@ void PlayScreen::enter(const SceneEntry& entry) {
     // The animation that held the input has gone with its scene.
     enabletrue();
     data_.enter(entry);
+    if (HintSheet::offeredIn(next)) {
+        data_.listHints();
+    }
     for (const Effect& prop : entry.props) {
         if (!next.removed()) {
             prop(*this);
@@ -149,6 +152,7 @@ void PlayScreen::zoomFun(const std::string& tapped) {
     } else if (tapped == kCloseButton) {
         context_.playClick();
         run(table_.onViewClosed);
+        data_.SetFrame();
         goTo(lastFrame_);
     } else if (namesScene(tapped)) {
         context_.playClick();

@@ -42,7 +42,8 @@ void Satchel::pickUp(Item item, Action landed, Action done) {
     flying.gotoAndStop(item);
     flying.setPosition(gameMc.globalToLocal(scope_.stage().pointer().position()));
     flying.setScale(kTakeOffScale, kTakeOffScale);
-    const Point goal = gameMc.globalToLocal(bar_.placeOf(stacks ? *data_.inventory().slotOf(item) : 1));
+    const Point goal =
+        stacks ? gameMc.globalToLocal(bar_.placeOf(*data_.inventory().slotOf(item))) : gameMc["pobjMc"].position();
     scope_.tween(flying, kFlightSeconds, {.x = goal.x, .y = goal.y, .scaleX = 1, .scaleY = 1});
 
     const Millis untilLanded = stacks ? kUntilStacked : kUntilPlaced;

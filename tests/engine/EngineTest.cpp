@@ -147,7 +147,9 @@ TEST_F(EngineTest, TheListScrollsByDragAndByArrowAndADragSelectsNothing) {
 
 TEST_F(EngineTest, HelpIsReportedOnceAGame) {
     const std::string page = "site/gatewick/game/qmk-l7p2";
-    taps({"playbtn1", "mcHint_02"});
+    tap("playbtn1");
+    EXPECT_EQ(saved("arrShownHint"), Value(List{}));
+    tap("mcHint_02");
     EXPECT_EQ(frame("mcHintContainer"), 2);
     taps({"mcHintContainer", "zoom61", "video2", "btn2", "skip2", "btn2", "video2", "btn1"});
     EXPECT_THAT(calls(), ElementsAre("hint", "solution", page));

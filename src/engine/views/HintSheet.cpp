@@ -16,6 +16,11 @@ std::optional<int> HintSheet::numberOf(std::string_view buttonName) {
     return buttonName.starts_with(kStem) ? Value(buttonName.substr(kStem.size())).asInt() : std::nullopt;
 }
 
+bool HintSheet::offeredIn(const Clip& scene) {
+    return std::ranges::any_of(scene.children(),
+                               [](const ClipPtr& child) { return numberOf(child->name()) || offeredIn(*child); });
+}
+
 Clip& HintSheet::showHint(int number) {
     // The container's own frame tells the hint too.
     mcHintContainer_.gotoAndStop(number);

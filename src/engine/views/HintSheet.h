@@ -11,6 +11,8 @@ public:
 
     /// The number of a hint button called "mcHint_07"; nothing for any other name.
     static std::optional<int> numberOf(std::string_view buttonName);
+    /// Whether a scene has a hint button, shown or not.
+    static bool offeredIn(const Clip& scene);
 
     /// Gives the level's `HintPages`, standing on that hint.
     Clip& showHint(int number);

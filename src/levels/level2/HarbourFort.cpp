@@ -197,10 +197,10 @@ Scenes innerViews() {
         innerView("iner3", ShownIf{obj_taken(4), {"a1"}}, ShownIf{obj_taken(31), {"a2"}},
                   ShownIf{obj_taken(32), {"a3"}}, ShownIf{obj_taken(16), {"a4"}},
                   Sets{i_hit(15), obj_taken(4) && obj_taken(31) && obj_taken(32) && obj_taken(16)}),
-        innerView("iner4", UseTarget{.clip = "boxContent",
+        innerView("iner4", UseTarget{.clip = "BoxContentView",
                                      .steps = {{.sets = i_hit(20), .motion = Motion::Jump}},
                                      .offers = {.item = Anchor, .object = 30}}),
-        innerView("iner5", UseTarget{.clip = "cluePaper", .steps = {{.sets = i_hit(19), .motion = Motion::Jump}}}),
+        innerView("iner5", UseTarget{.clip = "CluePaperView", .steps = {{.sets = i_hit(19), .motion = Motion::Jump}}}),
     };
 }
 

@@ -71,7 +71,7 @@ TEST_F(HarbourFort, TheWheelsAndTheirHelpWaitForTheCluePaper) {
     }
 
     select(kCluePaper);
-    play("tap cluePaper\ntap closeBtn\nexpect visible skip1\n"
+    play("tap CluePaperView\ntap closeBtn\nexpect visible skip1\n"
          "tap n2\ntap ck\nwait 200\nexpect frame ck 2\n"
          "tap n1\ntap ck\nwait 100\nexpect frame ck 1\nexpect frame t1 2\n"
          "tap reset_btn\nexpect frame t1 1");
