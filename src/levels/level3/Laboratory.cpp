@@ -9,6 +9,8 @@ namespace qm {
 namespace {
 
 using Scenes = std::vector<SceneEntry>;
+/// Stands open, with its item in it, once its puzzle is solved or skipped.
+using PuzzleRewardClip = Opened;
 
 // The slides go by the numbers on their labels.
 enum : Item {
@@ -58,6 +60,11 @@ UseTarget leadingTo(std::string room, Flag led, UseTarget door) {
     return door;
 }
 
+/// Opens at a bare tap.
+UseTarget TapReveal(std::string clip, Flag opened, Motion motion, Item inside = kNoItem) {
+    return {.clip = std::move(clip), .steps = {{.sets = std::move(opened), .motion = motion}}, .offers = {inside}};
+}
+
 /// A room that first takes away any clue whose lock is open, should a saved game still hold it.
 template <class... Props>
 SceneEntry tidyRoom(std::string label, Props... props) {
@@ -65,14 +72,19 @@ SceneEntry tidyRoom(std::string label, Props... props) {
                 std::move(props)...);
 }
 
+/// Two valve wheels, in either order, draw the bolts; then the welding cable cuts the strap.
+UseTarget SlotDoor() {
+    return {.clip = "door",
+            .steps = {{.sockets = {{"a1", RedValveWheel, i_hit(2)}, {"a2", BlueValveWheel, i_hit(3)}},
+                       .rest = "a2",
+                       .on = Input::Press},
+                      {.item = WeldingCable, .sets = i_hit(4)}}};
+}
+
 Scenes airlock() {
     const BackTo back = backTo("main1");
     const UseTarget crate{.clip = "crate", .steps = {{.item = Axe, .sets = i_hit(1)}}, .offers = {RedValveWheel}};
-    const UseTarget door{.clip = "door",
-                         .steps = {{.sockets = {{"a1", RedValveWheel, i_hit(2)}, {"a2", BlueValveWheel, i_hit(3)}},
-                                    .rest = "a2",
-                                    .on = Input::Press},
-                                   {.item = WeldingCable, .sets = i_hit(4)}}};
+    const UseTarget door = SlotDoor();
     return {
         tidyRoom("main1", lying(WeldingBit, "zoom1"), lying(Cables, "zoom2"), lying(Axe, "zoom3"),
                  lying(BlueValveWheel, "zoom5"), crate, HiddenOnce{obj_taken(RedValveWheel), {"crate.zoom4"}}, door),
@@ -85,21 +97,26 @@ Scenes airlock() {
     };
 }
 
-Scenes chemistryBench() {
-    const BackTo back = backTo("main2");
-    const Flag tubesFilled = puzzlesolved(7);
-    const UseTarget cage{
-        .clip = "cage",
-        .steps = {{.item = Liquid, .sets = i_hit(7), .rest = "a2"}, {.item = Hammer, .sets = i_hit(8)}},
-        .offers = {Flask}};
-    const UseTarget apparatus{
+/// Three parts go in, a lever lights the burner, and each turn of the knob fills one of the four tubes.
+UseTarget LabApparatus() {
+    return {
         .clip = "apparatus",
         .steps = {
             {.item = BunsenBurner, .sets = i_hit(14), .rest = "a2"},
             {.item = Flask, .sets = i_hit(15), .rest = "a3", .motion = Motion::Jump},
             {.item = Regulator, .sets = i_hit(16), .rest = "a4"},
             {.tap = "hit1", .sets = obj_taken(31), .rest = "a5", .motion = Motion::Jump, .on = Input::Press},
-            {.tap = "n1", .sets = tubesFilled, .turns = {"n1", "s1"}, .motion = Motion::Jump, .on = Input::Press}}};
+            {.tap = "n1", .sets = puzzlesolved(7), .turns = {"n1", "s1"}, .motion = Motion::Jump, .on = Input::Press}}};
+}
+
+Scenes chemistryBench() {
+    const BackTo back = backTo("main2");
+    const UseTarget cage{
+        .clip = "cage",
+        .steps = {{.item = Liquid, .sets = i_hit(7), .rest = "a2"}, {.item = Hammer, .sets = i_hit(8)}},
+        .offers = {Flask}};
+    const UseTarget apparatus = LabApparatus();
+    const Flag tubesFilled = apparatus.steps.back().sets;
     const DialLock safe{.clip = "puz1",
                         .code = {2, 3, 4, 5},
                         .needs = tubesFilled,
@@ -122,7 +139,7 @@ Scenes pumpRoom() {
     const BackTo back = backTo("main3");
     const SkippablePuzzle tiles{
         .number = 1, .solved = puzzlesolved(61), .reward = "zoom12", .walkthroughOpened = puzzlesolved(14)};
-    const Opened locker{"locker", tiles.solved, {BunsenBurner}};
+    const PuzzleRewardClip locker{"locker", tiles.solved, {BunsenBurner}};
     const UseTarget recorder{
         .clip = "recorder", .steps = {{.item = Needle, .sets = i_hit(10)}}, .offers = {FourthSlide}};
     const UseTarget passage{.clip = "passage", .steps = {{.item = Wheel, .sets = i_hit(11)}}};
@@ -143,13 +160,19 @@ Scenes pumpRoom() {
     };
 }
 
+/// The grille comes off the counterweight's shaft, and the bag lifts the bar from the last door.
+UseTarget FinalTarget() {
+    return {.clip = "wayOut",
+            .steps = {{.item = Screwdriver, .sets = i_hit(26), .rest = "a2"}, {.item = Bag, .sets = i_hit(27)}},
+            .leadsTo = "cong"};
+}
+
 Scenes archive() {
     const BackTo back = backTo("main4");
     const SkippablePuzzle turntable{
         .number = 2, .solved = puzzlesolved(62), .reward = "zoom20", .walkthroughOpened = puzzlesolved(15)};
-    const Opened microscopeCase{"case", turntable.solved, {Microscope}};
-    const UseTarget clam{
-        .clip = "clam", .steps = {{.sets = i_hit(23), .motion = Motion::Free}}, .offers = {SecondSlide}};
+    const PuzzleRewardClip microscopeCase{"case", turntable.solved, {Microscope}};
+    const UseTarget clam = TapReveal("clam", i_hit(23), Motion::Free, SecondSlide);
     const DialLock cabinet{.clip = "puz2",
                            .code = {6, 3, 5, 3},
                            .needs = i_hit(13),
@@ -166,15 +189,12 @@ Scenes archive() {
                              .offers = {Bag},
                              .hint = 8,
                              .tidy = DialLock::Tidy::AtStart};
-    const UseTarget wayOut{
-        .clip = "wayOut",
-        .steps = {{.item = Screwdriver, .sets = i_hit(26), .rest = "a2"}, {.item = Bag, .sets = i_hit(27)}},
-        .leadsTo = "cong"};
     return {
         tidyRoom("main4", lying(ThirdSlide, "zoom19"), seenFromRoom(cabinet, "cabinet"),
                  HiddenOnce{obj_taken(FirstSlide), {"zoom17"}}, seenFromRoom(strongbox, "strongbox"),
                  HiddenOnce{obj_taken(Bag), {"zoom21"}}, clam, HiddenOnce{obj_taken(SecondSlide), {"clam.zoom18"}},
-                 microscopeCase, HiddenOnce{obj_taken(Microscope), {"case.zoom20"}}, Hint{12, !i_hit(27)}, wayOut),
+                 microscopeCase, HiddenOnce{obj_taken(Microscope), {"case.zoom20"}}, Hint{12, !i_hit(27)},
+                 FinalTarget()),
         closeUp("zoom17", back, cabinet),
         closeUp("zoom18", back, clam),
         closeUp("zoom19", back, Pickup{ThirdSlide}),
@@ -185,7 +205,7 @@ Scenes archive() {
 }
 
 /// The cover comes off, the four slides go into the tray, and each is brought into focus in turn.
-UseTarget microscopeView() {
+UseTarget MicroscopeView() {
     const auto press = [](std::string spot, int step, std::string rest) {
         return UseStep{.tap = std::move(spot),
                        .sets = obj_taken(step),
@@ -210,8 +230,8 @@ Scenes innerViews() {
         innerView(
             "iner1", Hint{10, !i_hit(12)},
             UseTarget{.clip = "welding", .steps = {{.item = WeldingBit, .sets = i_hit(12)}}, .offers = {WeldingCable}}),
-        innerView("iner2", UseTarget{.clip = "paper", .steps = {{.sets = i_hit(13)}}}),
-        innerView("iner3", Hint{11, !(i_hit(18) && i_hit(19) && i_hit(20) && i_hit(21))}, microscopeView()),
+        innerView("iner2", TapReveal("paper", i_hit(13), Motion::Locked)),
+        innerView("iner3", Hint{11, !(i_hit(18) && i_hit(19) && i_hit(20) && i_hit(21))}, MicroscopeView()),
     };
 }
 
