@@ -52,33 +52,36 @@ void TitleScreen::markFirstVisit() {
 }
 
 void TitleScreen::wireButtons(Clip& panel) {
-    panel["start_mc"].onPress([this] {
-        playBegun.emit();
-        leaveFor(comics_.openingSeen() ? ShellFrame::Map : ShellFrame::Intro);
-    });
-    panel["acieveMc"].onPress([this] {
-        playBegun.emit();
-        leaveFor(ShellFrame::Missions);
-    });
-    panel["earnbtn"].onPress([this] {
-        playBegun.emit();
-        sound_.btnSoundFun();
-        earnAsked.emit();
-    });
+    panel["start_mc"].onPress([this] { onclickstartFun(); });
+    panel["acieveMc"].onPress([this] { onachieveww(); });
+    panel["earnbtn"].onPress([this] { onEarnFun2(); });
     panel["setting_mc"].onPress([this] { leaveFor(ShellFrame::Settings); });
     panel["SaveMe"].onClick([this] { leaveFor(ShellFrame::Backup); });
     panel["Exit_btn"].onPress([this] { exitAsked.emit(); });
     shell_["homebtn"].onClick([this] { shell_.goTo(ShellFrame::Preloader); });
 }
 
+void TitleScreen::onclickstartFun() {
+    playBegun.emit();
+    leaveFor(comics_.openingSeen() ? ShellFrame::Map : ShellFrame::Intro);
+}
+
+void TitleScreen::onachieveww() {
+    playBegun.emit();
+    leaveFor(ShellFrame::Missions);
+}
+
+void TitleScreen::onEarnFun2() {
+    playBegun.emit();
+    sound_.btnSoundFun();
+    earnAsked.emit();
+}
+
 void TitleScreen::setUpSideMenu(Clip& menu) {
     menu.setX(kMenuOpen.x);
     menu["close_mc"].gotoAndStop(kMenuOpen.tabFrame);
     menu["ssst_txt"].setText(std::to_string(*progress_.G_count));
-    menu["nameboard.mc"].gotoAndStop(profile_.avatar());
-    if (!profile_.name().empty()) {
-        menu["nameboard.name_txt"].setText(profile_.name());
-    }
+    FFun(menu["nameboard"]);
 
     menu["close_mc"].onPress([this, &menu] { close_scroll(menu); });
     menu["nameboard"].onPress([this] { leaveFor(ShellFrame::Profile); });
@@ -87,6 +90,13 @@ void TitleScreen::setUpSideMenu(Clip& menu) {
         sound_.btnSoundFun();
         shareAsked.emit();
     });
+}
+
+void TitleScreen::FFun(const Clip& nameboard) const {
+    nameboard["mc"].gotoAndStop(profile_.avatar());
+    if (!profile_.name().empty()) {
+        nameboard["name_txt"].setText(profile_.name());
+    }
 }
 
 void TitleScreen::close_scroll(Clip& menu) {

@@ -29,8 +29,12 @@ private:
     void enter();
     void markFirstVisit();
     void wireButtons(Clip& panel);
+    void onclickstartFun();
+    void onachieveww(); ///< The missions button.
+    void onEarnFun2();
     void setUpSideMenu(Clip& menu);
-    void close_scroll(Clip& menu);
+    void FFun(const Clip& nameboard) const; ///< Shows the player's name and avatar.
+    void close_scroll(Clip& menu); ///< Slides the side menu in or out.
     void leaveFor(ShellFrame frame);
 
     ShellTimeline& shell_;

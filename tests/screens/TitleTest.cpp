@@ -50,6 +50,23 @@ TEST_F(Title, TheSideMenuSlidesAwayAndIsOpenAgainOnTheNextVisit) {
     play("tap start_mc\ntap Homebtn\nexpect tappable nameboard\nexpect frame close_mc 2");
 }
 
+TEST_F(Title, ANewPlayerIsLedThroughLanguageComicAndTutorialIntoTheFirstLevelAndBack) {
+    play("until screen preloader\ntap TitleBtn\nuntil screen LangBg\ntap LangPanel.close_btn\ntap lagpop.okbtn");
+    play("tap start_mc\nexpect not visible NextBtn\nuntil frame Start_video 54");
+    for (const int stop : {55, 56, 64}) {
+        play("expect fits\ntap NextBtn\nwait 2000");
+        EXPECT_EQ(frame("Start_video"), stop);
+    }
+    play("expect fits\ntap NextBtn\nuntil screen gameselection1\nexpect saved TutorialVar true");
+
+    // The tutorial leaves one way open at each step.
+    play("expect visible tut1\nexpect fits\ntap Homebtn\ntap cntrlRoom\nexpect fits\ntap map2\ntap map1");
+    play("expect visible gallery_items1.tut2\nexpect fits\ntap s2\ntap Homebtn\ntap s1\nwait 500");
+    play("expect visible LevelPanel.tut2\nexpect fits\ntap a2\nexpect visible LevelPanel.tut2");
+    play("tap a1\nuntil level.scene main1\ntap toMap\nexpect tappable a1\nexpect not visible tut2");
+    play("tap Homebtn\ntap Homebtn\ntap start_mc\nexpect screen gameselection1");
+}
+
 TEST_F(Title, ASkippedComicIsNotShownAgain) {
     bootToTitle();
     play("tap start_mc\nexpect screen Promo\ntap skipBtn\nexpect screen gameselection1\nrestart");

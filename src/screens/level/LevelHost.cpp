@@ -14,10 +14,12 @@ LevelHost::LevelHost(ShellTimeline& shell, MainSave& save, Progress& progress, L
       handOver_(handOver), scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Level, scope_, [this] { load(); });
     map_.levelChosen.connect(scope_, [this] { GameLoadfun(Start::FromMap); });
-    loader_.gaveUp.connect(scope_, [this] {
-        sound_.btnSoundFun();
-        map_.comeBack();
-    });
+    loader_.gaveUp.connect(scope_, [this] { homefun(); });
+}
+
+void LevelHost::homefun() {
+    sound_.btnSoundFun();
+    map_.comeBack();
 }
 
 void LevelHost::MainMenu(LevelExit exit) {
@@ -71,6 +73,9 @@ void LevelHost::load() {
     const int level = *progress_.ssst;
     savedGame_ = saves_.open(level);
     loader_.load(level, [this, level](const std::shared_ptr<const Bundle>& bundle) {
+        if (!LevelLoader::isPackaged(level)) {
+            sound_.soundOff();
+        }
         return handOver_.begin(bundle, level, shell_["MC"], *services_);
     });
 }

@@ -35,6 +35,7 @@ private:
 
     void GameLoadfun(Start start);
     void load();
+    void homefun(); ///< Home on the display of a failed load.
 
     ShellTimeline& shell_;
     MainSave& save_;

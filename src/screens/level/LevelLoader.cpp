@@ -28,7 +28,7 @@ void LevelLoader::load(int level, Opener open) {
     shell_["refresBtn"].onClick([this] { refFun(); });
     shell_["homebtn"].onClick([this] { gaveUp.emit(); });
 
-    if (packaged()) {
+    if (isPackaged(level_)) {
         Clip& animation = shell_["OffLoader"];
         animation.addFrameScript(animation.totalFrames(), [this, &animation] {
             animation.stop();
@@ -42,8 +42,8 @@ void LevelLoader::load(int level, Opener open) {
     }
 }
 
-bool LevelLoader::packaged() const {
-    return level_ <= kPackagedLevels;
+bool LevelLoader::isPackaged(int level) {
+    return level <= kPackagedLevels;
 }
 
 std::string LevelLoader::bundleName() const {
@@ -86,13 +86,13 @@ Status LevelLoader::open(const Result<Bytes>& bytes) const {
         return Failure{bytes.error()};
     }
     const LoadedBundle bundle =
-        packaged() ? loadBundle(*bytes) : loadSignedBundle(*bytes, bundleName(), settings_.publisherKey);
+        isPackaged(level_) ? loadBundle(*bytes) : loadSignedBundle(*bytes, bundleName(), settings_.publisherKey);
     return bundle ? opener_(*bundle) : Failure{bundle.error()};
 }
 
 void LevelLoader::refFun() {
     showFailure(false);
-    if (packaged()) {
+    if (isPackaged(level_)) {
         gameload();
     } else {
         jusDisplay();

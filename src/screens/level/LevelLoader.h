@@ -23,8 +23,10 @@ public:
     /// The player has chosen Home on the failure display.
     Signal<> gaveUp;
 
+    /// Whether the level comes with the app, and not from the asset server.
+    static bool isPackaged(int level);
+
 private:
-    bool packaged() const;
     std::string bundleName() const;
     void gameload();
     void jusDisplay();

@@ -50,6 +50,7 @@ void LevelMapScreen::leaveControlRoom() {
 }
 
 void LevelMapScreen::enter() {
+    TGame1()["earnbtn"].onPress([this] { onEarnFun(); });
     startFin = false;
     showViews(std::exchange(menuclicked, false) ? Way::Back : Way::Strip);
     TutorialRef.save(true);
@@ -63,18 +64,18 @@ void LevelMapScreen::showControlRoom() {
         room["map2.chains"].hide();
         room["map2"].onPress([this] { goTomap(Way::Strip); });
     }
-    room["Homebtn1"].onPress([this] {
-        sound_.btnSoundFun();
-        shell_.goTo(ShellFrame::Title);
-    });
+    room["Homebtn1"].onPress([this] { HomebtnFun1(); });
     room["tutorial"].setVisible(inTutorial());
     room["skipBtn"].setVisible(inTutorial());
-    room["skipBtn"].onClick([this] {
-        TutorialVar4.save(true);
-        TGame1().gotoAndStop(kPassage);
-        startFin = false;
+    room["skipBtn"].onClick([this] { skipPromo1(); });
+}
+
+void LevelMapScreen::gotoCtrlRoom() {
+    if (!views_->stripDragged()) {
+        sound_.btnSoundFun();
+        TutorialVar1.save(true);
         showControlRoom();
-    });
+    }
 }
 
 void LevelMapScreen::goTomap(Way door) {
@@ -104,21 +105,10 @@ void LevelMapScreen::showViews(Way way) {
 void LevelMapScreen::wire(Scope& build) {
     views_->levelTapped.connect(build, [this](int level) { onSlideChange(level); });
     views_->chapterTapped.connect(build, [this](const Chapter& chapter) { panelsAppear(chapter); });
-    views_->skipTapped.connect(build, [this] { endTutorial(); });
-    views_->blockerTapped.connect(build, [this] {
-        if (!views_->stripDragged()) {
-            notice_.show(Notice::LevelPopup);
-        }
-    });
-    views_->controlRoomTapped.connect(build, [this] {
-        if (!views_->stripDragged()) {
-            sound_.btnSoundFun();
-            TutorialVar1.save(true);
-            showControlRoom();
-        }
-    });
+    views_->skipTapped.connect(build, [this] { skipPromo(); });
+    views_->blockerTapped.connect(build, [this] { panelblock(); });
+    views_->controlRoomTapped.connect(build, [this] { gotoCtrlRoom(); });
     TGame1()["Homebtn"].onClick([this] { HomebtnFun(); });
-    TGame1()["earnbtn"].onPress([this] { earnAsked.emit(); });
 }
 
 void LevelMapScreen::showFirstView(Way way) {
@@ -182,7 +172,7 @@ void LevelMapScreen::onSlideChange(int level) {
         if (level != 1 && !onStrip) {
             return;
         }
-        endTutorial();
+        skipPromo();
     }
     if (!startFin || (onStrip && views_->stripDragged())) {
         return;
@@ -204,6 +194,12 @@ void LevelMapScreen::LoadCheck() {
     }
 }
 
+void LevelMapScreen::panelblock() {
+    if (!views_->stripDragged()) {
+        notice_.show(Notice::LevelPopup);
+    }
+}
+
 void LevelMapScreen::HomebtnFun() {
     if (inTutorial()) {
         return;
@@ -216,7 +212,19 @@ void LevelMapScreen::HomebtnFun() {
     }
 }
 
-void LevelMapScreen::endTutorial() {
+void LevelMapScreen::HomebtnFun1() {
+    sound_.btnSoundFun();
+    shell_.goTo(ShellFrame::Title);
+}
+
+void LevelMapScreen::skipPromo1() {
+    TutorialVar4.save(true);
+    TGame1().gotoAndStop(kPassage);
+    startFin = false;
+    showControlRoom();
+}
+
+void LevelMapScreen::skipPromo() {
     TutorialVar4.save(true);
     views_->setTutorial(false);
 }

@@ -42,18 +42,23 @@ private:
 
     void enter();
     void showControlRoom();
+    void gotoCtrlRoom();
     void goTomap(Way door);
     void showViews(Way way);
     void wire(Scope& build);
     void showFirstView(Way way);
     void showStrip();
-    void panelopen();
-    void panelsAppear(const Chapter& chapter);
+    void panelopen(); ///< Shows the chapter map.
+    void panelsAppear(const Chapter& chapter); ///< A tap on a chapter.
     void openChapterFirsts();
-    void onSlideChange(int level);
-    void LoadCheck();
-    void HomebtnFun();
-    void endTutorial();
+    void onSlideChange(int level); ///< A tap on a level.
+    void LoadCheck(); ///< Starts the current level, or says why not.
+    void panelblock(); ///< A tap on the fog over part two.
+    void onEarnFun() { earnAsked.emit(); }
+    void HomebtnFun(); ///< Home on a view.
+    void HomebtnFun1(); ///< Home in the control room.
+    void skipPromo(); ///< Ends the tutorial on a view.
+    void skipPromo1(); ///< Ends it in the control room.
     bool inTutorial() const { return !*TutorialVar4; }
     Unlocks unlocks() const { return Unlocks::of(*progress_.arrWaitingRemove, completed_); }
     Clip& TGame1() const { return shell_["TGame1"]; }

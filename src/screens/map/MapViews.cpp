@@ -21,6 +21,11 @@ void showHand(const Clip& button, bool shown) {
     }
 }
 
+/// Opens or closes the note that explains the chapters.
+void Levelmsg(Clip& infoButton) {
+    infoButton.gotoAndStop(infoButton.currentFrame() == 1 ? 2 : 1);
+}
+
 } // namespace
 
 MapViews::MapViews(Clip& map, const Library& classes)
@@ -50,11 +55,28 @@ void MapViews::wire() {
         view->child("skipBtn").onClick([this] { skipTapped.emit(); });
     }
     gallery_items2["cntrlRoom"].onClick([this] { controlRoomTapped.emit(); });
-    Clip& info = gallery_items1["infoBtn"];
-    info.onClick([&info] { info.gotoAndStop(info.currentFrame() == 1 ? 2 : 1); });
+    gallery_items1["infoBtn"].onClick([this] { Levelmsg(gallery_items1["infoBtn"]); });
 }
 
 void MapViews::showChapterMap(const Unlocks& unlocks, int current) {
+    checkFinal(unlocks, current);
+    showOnly(gallery_items1);
+}
+
+void MapViews::showLevelsPanel(const Unlocks& unlocks, const Chapter& chapter) {
+    levelCheck_fun(unlocks, 1, kFirstOfPartTwo - 1);
+    showHand(levelButton(1), !tutorial_);
+    LevelPanel.setX(chapter.panelX);
+    showOnly(LevelPanel);
+}
+
+void MapViews::showStrip(const Unlocks& unlocks, bool closed) {
+    levelCheck_fun(unlocks, kFirstOfPartTwo, kLevelCount);
+    McUnlock(closed);
+    showOnly(gallery_items2);
+}
+
+void MapViews::checkFinal(const Unlocks& unlocks, int current) {
     const bool pointing = !tutorial_ && !unlocks.partTwoOpen();
     for (const Chapter& chapter : kChapters) {
         const bool isCurrent = chapter.number == current;
@@ -63,27 +85,19 @@ void MapViews::showChapterMap(const Unlocks& unlocks, int current) {
         button.gotoAndStop(isFinished ? kFinished : isCurrent ? kCurrent : kPlain);
         showHand(button, pointing && isCurrent);
     }
-    showOnly(gallery_items1);
 }
 
-void MapViews::showLevelsPanel(const Unlocks& unlocks, const Chapter& chapter) {
-    for (int level = 1; level < kFirstOfPartTwo; ++level) {
+void MapViews::levelCheck_fun(const Unlocks& unlocks, int first, int last) {
+    for (int level = first; level <= last; ++level) {
         levelButton(level).gotoAndStop(static_cast<int>(unlocks.stateOf(level)));
     }
-    showHand(levelButton(1), !tutorial_);
-    LevelPanel.setX(chapter.panelX);
-    showOnly(LevelPanel);
 }
 
-void MapViews::showStrip(const Unlocks& unlocks, bool closed) {
-    for (int level = kFirstOfPartTwo; level <= kLevelCount; ++level) {
-        levelButton(level).gotoAndStop(static_cast<int>(unlocks.stateOf(level)));
-    }
+void MapViews::McUnlock(bool closed) {
     for (const char* blocker : kBlockers) {
         gallery_items2[blocker].setVisible(closed);
     }
     gallery_items2["tut1"].setVisible(closed);
-    showOnly(gallery_items2);
 }
 
 void MapViews::setTutorial(bool running) {

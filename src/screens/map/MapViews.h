@@ -39,6 +39,12 @@ public:
 
 private:
     void wire();
+    /// Marks the finished chapters and the current one.
+    void checkFinal(const Unlocks& unlocks, int current);
+    /// Draws the buttons of these levels as locked, open or done.
+    void levelCheck_fun(const Unlocks& unlocks, int first, int last);
+    /// Lays the fog over the strip, or lifts it.
+    void McUnlock(bool closed);
     void showOnly(const Clip& view);
     Clip& levelButton(int level) const;
     Clip& chapterButton(const Chapter& chapter) const;

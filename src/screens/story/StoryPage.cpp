@@ -23,10 +23,12 @@ void StoryPage::show() {
             contactAsked.emit();
         }
     });
-    panel["back_btn"].onClick([this] {
-        sound_.btnSoundFun();
-        shell_.goTo(ShellFrame::Settings);
-    });
+    panel["back_btn"].onClick([this] { story_close(); });
+}
+
+void StoryPage::story_close() {
+    sound_.btnSoundFun();
+    shell_.goTo(ShellFrame::Settings);
 }
 
 } // namespace qm

@@ -16,6 +16,7 @@ public:
 
 private:
     void show();
+    void story_close();
 
     ShellTimeline& shell_;
     Sound& sound_;
