@@ -175,7 +175,8 @@ std::vector<SceneEntry> workshop() {
              ShownIf{teaching() && !chisel, {"wel", "skipee"}}, ShownIf{teaching() && !hint_view1(), {"ht1"}},
              ShownIf{skip1() || hint_view1(), {"zoom27"}}, takeFun21, disp1, //
              HiddenOnce{chisel, {"obj1"}}, HiddenOnce{hammer, {"obj2"}}, HiddenOnce{lever, {"obj3"}},
-             Opened{"padlock", padlockBroken()}, Opened{"bolt", boltDrawn()}, Opened{"wayOn", doorOpen()}),
+             Staged{"padlock", {{i_hit(1), "wedged"}, {padlockBroken(), "broken"}}}, Opened{"bolt", boltDrawn()},
+             Opened{"wayOn", doorOpen()}),
         closeUp("zoom1", backTo("main1"), GuidedPickup{Chisel, {"arr1", "dw2"}, "arr10", "ht1"}),
         closeUp("zoom2", backTo("main1"), GuidedPickup{Hammer, {"arr2", "dw3"}, "arr11", "ht2"}),
         closeUp("zoom3", backTo("main1"), TutorialPuzzleA),
