@@ -1,6 +1,7 @@
 #include "app/GameShell.h"
 
 #include "contract/CommonCode.h"
+#include "economy/DormantDialogs.h"
 #include "platform/Platform.h"
 
 namespace qm {
@@ -33,6 +34,10 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       wallet_(stage, save_, level_, commonObj),
       help_(save_, progress_),
       linkConfirm_(shell_, save_, sound_, platform.links),
+      helpPages_(save_, help_, linkConfirm_, platform.links, platform.settings.walkthroughServer),
+      video_(shell_, platform.adverts, platform.settings, lifecycle_, wallet_),
+      earnPanel_(shell_, level_, sound_, wallet_, video_, platform.links, platform.settings),
+      skipDialog_(shell_, level_, commonObj, progress_, sound_, wallet_, help_, earnPanel_),
 
       notice_(shell_),
       promotion_(shell_, save_, platform.random),
@@ -45,11 +50,13 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       loader_(shell_, platform.files, platform.web, platform.settings),
       handOver_(level_, commonObj, sound_, language_, wallet_),
       host_(shell_, save_, progress_, levelSaves_, sound_, map_, loader_, handOver_),
-      completion_(stage, save_, backup_, progress_, completed_, level_, sound_, comics_),
-      levelServices_({classes_, platform.settings, platform.links, sound_, progress_, level_, host_, completion_}),
+      completion_(stage, save_, backup_, progress_, completed_, level_, sound_, comics_, help_),
+      levelServices_({classes_, platform.settings, platform.links, sound_, progress_, level_, host_, completion_,
+                      help_, helpPages_, earnPanel_, skipDialog_}),
 
       scope_(stage) {
     connect();
+    connectEconomy();
     connectScreens(platform);
     shell_.start();
 }
@@ -63,6 +70,13 @@ void GameShell::connect() {
     lifecycle_.pausingLevel.connect(scope_, [this] { wallet_.takeBackFromLevel(); });
     exitPanel_.toggling.connect(scope_, [this] { linkConfirm_.CancelLink(); });
     updateCheck_.rewardClaimed.connect(scope_, [this](int coins) { wallet_.earn(coins); });
+}
+
+void GameShell::connectEconomy() {
+    shell_.onEnter(ShellFrame::Title, scope_, [this] { placeDormantDialogs(shell_); });
+    title_.earnAsked.connect(scope_, [this] { earnPanel_.earnCoins(); });
+    map_.earnAsked.connect(scope_, [this] { earnPanel_.earnCoins(); });
+    earnPanel_.closed.connect(scope_, [this] { map_.leaveControlRoom(); });
 }
 
 void GameShell::connectScreens(Platform& platform) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "economy/EarnCoinsPanel.h"
 #include "economy/HelpCounters.h"
+#include "economy/HelpPages.h"
 #include "economy/LinkConfirm.h"
+#include "economy/RewardedVideo.h"
+#include "economy/SkipLevelDialog.h"
 #include "economy/Wallet.h"
 #include "host/Game.h"
 #include "rewards/NoticePopup.h"
@@ -51,6 +55,7 @@ public:
 
 private:
     void connect();
+    void connectEconomy();
     void connectScreens(Platform& platform);
 
     // Each member may use those above it, and they act on entering a frame in this order.
@@ -80,6 +85,10 @@ private:
     Wallet wallet_;
     HelpCounters help_;
     LinkConfirm linkConfirm_;
+    HelpPages helpPages_;
+    RewardedVideo video_;
+    EarnCoinsPanel earnPanel_;
+    SkipLevelDialog skipDialog_;
 
     NoticePopup notice_;
     Promotion promotion_;

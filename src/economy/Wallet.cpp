@@ -16,10 +16,25 @@ Wallet::Wallet(Stage& stage, MainSave& save, CurrentLevel& level, CommonCode& co
 void Wallet::earn(int coins, int gems) {
     totalCoins.set(cappedSum(*totalCoins, coins));
     totalGems.set(cappedSum(*totalGems, gems));
-    updateCoins();
+    publish();
+}
+
+bool Wallet::pay(int price, int gems) {
+    if (*totalCoins < price) {
+        return false;
+    }
+    earn(-price, gems);
+    return true;
 }
 
 void Wallet::updateCoins() {
+    publish();
+    if (level_ && (CoinPurchaseFromFile || GemsPurchaseFromFile)) {
+        level_->goTo("zoom80");
+    }
+}
+
+void Wallet::publish() {
     totalGems.save();
     if (level_) {
         handToLevel();

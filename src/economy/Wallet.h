@@ -7,6 +7,8 @@ namespace qm {
 class CommonCode;
 class CurrentLevel;
 
+inline constexpr int REQUIRED_SKIP_LEVEL_COINS = 100;
+
 /// The player's coins and gems, mirrored into a running level.
 class Wallet {
 public:
@@ -15,20 +17,30 @@ public:
     int coins() const { return *totalCoins; }
     int gems() const { return *totalGems; }
 
-    /// Adds to the balances, which stop at the largest `int`, and runs `updateCoins`.
+    // Each change is shown wherever the balances are, a running level included, and saved.
+    /// Adds to the balances, which stop at the largest `int`.
     void earn(int coins, int gems = 0);
+    /// Takes `price` coins and gives `gems` for them; changes nothing when the balance is short.
+    [[nodiscard]] bool pay(int price, int gems = 0);
 
-    /// Shows the balances wherever they are shown, a running level included, and saves them.
+    /// Shows and saves the balances as they are. After a visit to the earn-coins panel it also sends a running level
+    /// to its frame "zoom80", if it has one: the place where a level looks at the balances again.
     void updateCoins();
 
     /// Copies the balances into `CommonCode`, and takes them back from there.
     void handToLevel() const;
     void takeBackFromLevel();
 
-    /// `updateCoins` has run: show the balances again.
+    /// The player has gone for coins, or for gems, since the title was last entered.
+    bool CoinPurchaseFromFile = false;
+    bool GemsPurchaseFromFile = false;
+
+    /// Show the balances again.
     Signal<> updated;
 
 private:
+    void publish();
+
     CurrentLevel& level_;
     CommonCode& common_;
     Saved<int> totalCoins;

@@ -2,6 +2,7 @@
 
 #include "host/ClipboardShare.h"
 #include "host/Game.h"
+#include "host/TrailerAdverts.h"
 #include "platform/Platform.h"
 #include "runtime/Scope.h"
 
@@ -39,7 +40,7 @@ private:
     App app_;
     StandIns standIns_;
     ClipboardShare share_;
-    std::unique_ptr<Adverts> adverts_;
+    TrailerAdverts adverts_;
     Platform platform_;
     std::unique_ptr<Game> game_;
 };

@@ -30,14 +30,4 @@ public:
     virtual void show() = 0;
 };
 
-/// A device without the service.
-class NoAdverts final : public Adverts {
-public:
-    bool supported() const override { return false; }
-    Request start(const std::string&, Listener) override { return {}; }
-    void load(const std::string&) override {}
-    bool ready() const override { return false; }
-    void show() override {}
-};
-
 } // namespace qm

@@ -41,6 +41,9 @@ public:
     /// Makes a clip of a registered class, called `name`, the only one that code has put into the placed `holder`.
     Clip& place(std::string_view className, std::string_view holder, std::string name) const;
 
+    /// Off: nothing in the game takes a tap.
+    void setInput(bool on) { clip_->setInput(on); }
+
     Stage& stage() const { return classes_.stage(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "screens/level/LevelCompletion.h"
 
+#include "economy/HelpCounters.h"
 #include "runtime/Clip.h"
 #include "screens/map/Unlocks.h"
 #include "screens/story/Comics.h"
@@ -37,6 +38,7 @@ void LevelCompletion::shared_object(int level, int starCount, int timeValue) {
     record(finish);
     More_object(level);
     finished.emit(finish);
+    help_.endPlay(level);
     openPartTwoWhenDue();
     save_.MainStorage();
     scope_.after(kBackupDelay, [this] { backup_.AutoBackup(); });

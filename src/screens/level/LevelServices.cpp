@@ -1,5 +1,9 @@
 #include "screens/level/LevelServices.h"
 
+#include "economy/EarnCoinsPanel.h"
+#include "economy/HelpCounters.h"
+#include "economy/HelpPages.h"
+#include "economy/SkipLevelDialog.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
 #include "screens/level/LevelCompletion.h"
@@ -7,7 +11,18 @@
 #include "shell/CurrentLevel.h"
 #include "shell/Sound.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace qm {
+namespace {
+
+/// A save file may hold any number of credits, and things that are no number.
+int wholeCredits(double credits) {
+    return credits > 0 ? static_cast<int>(std::min<double>(credits, std::numeric_limits<int>::max())) : 0;
+}
+
+} // namespace
 
 LevelServices::LevelServices(const Components& components) : to_(components) {
     to_.host.offer(*this);
@@ -37,6 +52,26 @@ void LevelServices::storeData1(std::shared_ptr<Record> record) {
     to_.host.storeData1(std::move(record));
 }
 
+void LevelServices::reduceHint() {
+    to_.help.reduceHint();
+}
+
+void LevelServices::reduceSkip() {
+    to_.help.reduceSkip();
+}
+
+void LevelServices::reduceWalk() {
+    to_.help.reduceWalk();
+}
+
+int LevelServices::TotalSkipCount() const {
+    return wholeCredits(*to_.help.TotalSkipCount);
+}
+
+int LevelServices::TotalWalkCount() const {
+    return wholeCredits(*to_.help.TotalWalkCount);
+}
+
 std::string LevelServices::walkthroughSite() const {
     return to_.settings.walkthroughServer;
 }
@@ -61,6 +96,14 @@ void LevelServices::startNextLevel() {
     to_.host.startNextLevel();
 }
 
+void LevelServices::gameearn_reset() {
+    to_.earnPanel.gameearn_reset();
+}
+
+void LevelServices::gameearn_reset1() {
+    to_.earnPanel.gameearn_reset1();
+}
+
 void LevelServices::levelSkip_Main() {
     if (to_.level && to_.level->currentLabel() != "cong") {
         to_.level->goTo("cong");
@@ -69,6 +112,18 @@ void LevelServices::levelSkip_Main() {
 
 void LevelServices::rateusFun() {
     to_.links.open(to_.settings.storePage());
+}
+
+void LevelServices::walkthroughFun() {
+    to_.pages.walkthroughFun(to_.level.number());
+}
+
+void LevelServices::deductSkiplevelkeys(HelpAnswer answer) {
+    to_.skipDialog.deductSkiplevelkeys(std::move(answer));
+}
+
+void LevelServices::skippuzzlefun(int level, int puzzle) {
+    to_.pages.skippuzzlefun(level, puzzle);
 }
 
 } // namespace qm

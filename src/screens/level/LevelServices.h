@@ -5,9 +5,13 @@
 namespace qm {
 
 class CurrentLevel;
+class EarnCoinsPanel;
+class HelpCounters;
+class HelpPages;
 class LevelCompletion;
 class LevelHost;
 class Links;
+class SkipLevelDialog;
 class Sound;
 struct Progress;
 struct Settings;
@@ -24,6 +28,10 @@ public:
         CurrentLevel& level;
         LevelHost& host;
         LevelCompletion& completion;
+        HelpCounters& help;
+        HelpPages& pages;
+        EarnCoinsPanel& earnPanel;
+        SkipLevelDialog& skipDialog;
     };
 
     /// Offers itself to the host.
@@ -39,13 +47,13 @@ public:
     std::shared_ptr<Record> savedGame(int level) override;
     void storeData1(std::shared_ptr<Record> record) override;
 
-    void reduceHint() override {}
-    void reduceSkip() override {}
-    void reduceWalk() override {}
+    void reduceHint() override;
+    void reduceSkip() override;
+    void reduceWalk() override;
     void AchieveFun1(int /*PuzzCompleteCount*/) override {}
     void AchieveFun17(int /*ObjCollectCount*/) override {}
-    int TotalSkipCount() const override { return 0; }
-    int TotalWalkCount() const override { return 0; }
+    int TotalSkipCount() const override;
+    int TotalWalkCount() const override;
 
     std::string walkthroughSite() const override;
     void NativerUrl(const std::string& address) override;
@@ -55,13 +63,13 @@ public:
     void MainMenu(LevelExit exit) override;
     void startNextLevel() override;
 
-    void gameearn_reset() override {}
-    void gameearn_reset1() override {}
+    void gameearn_reset() override;
+    void gameearn_reset1() override;
     void levelSkip_Main() override;
     void rateusFun() override;
-    void walkthroughFun() override {}
-    void deductSkiplevelkeys(HelpAnswer /*answer*/) override {}
-    void skippuzzlefun(int /*level*/, int /*puzzle*/) override {}
+    void walkthroughFun() override;
+    void deductSkiplevelkeys(HelpAnswer answer) override;
+    void skippuzzlefun(int level, int puzzle) override;
 
 private:
     Components to_;
