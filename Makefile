@@ -4,7 +4,7 @@
 MAKEFLAGS += --no-print-directory
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find src tools examples tests bench -name '*.h' -o -name '*.cpp')
 
 # $(call build,PRESET,FOLDER,TARGETS)
 define build

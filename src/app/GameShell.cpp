@@ -40,10 +40,16 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       skipDialog_(shell_, level_, commonObj, progress_, sound_, wallet_, help_, earnPanel_),
 
       notice_(shell_),
-      promotion_(shell_, save_, platform.random),
+      promotion_(shell_, save_, linkConfirm_, platform.settings, platform.random, platform.web, platform.files),
+      rating_(shell_, save_, progress_, platform.links, platform.settings.storePage()),
+      supportMail_(shell_.bundle(), language_, platform.settings, platform.device, platform.links),
+      crossPromotion_(classes_, platform.settings, sound_, linkConfirm_),
 
       comics_(shell_, save_, sound_),
       storyPage_(shell_, sound_),
+      newsFeed_(shell_, save_, platform.settings, platform.device, platform.web),
+      news_(shell_, newsFeed_, sound_, networkNotice_, linkConfirm_, platform.settings, platform.device, platform.web,
+            platform.links),
       profile_(shell_, save_, sound_),
       title_(shell_, save_, language_, sound_, wallet_, progress_, profile_, comics_),
       map_(shell_, classes_, save_, progress_, completed_, sound_, notice_),
@@ -58,6 +64,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
     connect();
     connectEconomy();
     connectScreens(platform);
+    connectOutreach();
     shell_.start();
 }
 // clang-format on
@@ -85,6 +92,21 @@ void GameShell::connectScreens(Platform& platform) {
         share.share("Share", link);
     });
     level_.leaveAsked.connect(scope_, [this] { host_.MainMenu(LevelExit::Plain); });
+}
+
+void GameShell::connectOutreach() {
+    title_.shown.connect(scope_, [this](Clip& panel) {
+        panel["get_news"].onClick([this] { news_.pull_news(); });
+        newsFeed_.showBadge(panel["is_new"]);
+        crossPromotion_.startCarousel(panel["moreGames"]);
+    });
+    map_.stripBuilt.connect(scope_, [this](Clip& strip) { crossPromotion_.wireMapStrip(strip); });
+    map_.partTwoReached.connect(scope_, [this] { rating_.partTwoReached(); });
+    completion_.moreGamesWanted.connect(scope_, [this](Clip& holder) { crossPromotion_.fillCompletionStrip(holder); });
+    completion_.finished.connect(scope_, [this](const Finish& finish) { rating_.levelFinished(finish.level); });
+    for (Signal<>* asked : {&settingsScreen_.contactAsked, &storyPage_.contactAsked, &news_.contactAsked}) {
+        asked->connect(scope_, [this] { supportMail_.open(); });
+    }
 }
 
 GameReport GameShell::report() const {

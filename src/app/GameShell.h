@@ -9,7 +9,10 @@
 #include "economy/Wallet.h"
 #include "host/Game.h"
 #include "rewards/NoticePopup.h"
-#include "rewards/Promotion.h"
+#include "rewards/outreach/CrossPromotion.h"
+#include "rewards/outreach/Promotion.h"
+#include "rewards/outreach/RatingPrompt.h"
+#include "rewards/outreach/SupportMail.h"
 #include "screens/ProfileScreen.h"
 #include "screens/TitleScreen.h"
 #include "screens/level/HandOver.h"
@@ -18,6 +21,8 @@
 #include "screens/level/LevelLoader.h"
 #include "screens/level/LevelServices.h"
 #include "screens/map/LevelMapScreen.h"
+#include "screens/news/NewsFeed.h"
+#include "screens/news/NewsScreen.h"
 #include "screens/story/Comics.h"
 #include "screens/story/StoryPage.h"
 #include "shell/AssetClassRegistry.h"
@@ -57,6 +62,7 @@ private:
     void connect();
     void connectEconomy();
     void connectScreens(Platform& platform);
+    void connectOutreach();
 
     // Each member may use those above it, and they act on entering a frame in this order.
     CommonCode& commonObj;
@@ -92,9 +98,14 @@ private:
 
     NoticePopup notice_;
     Promotion promotion_;
+    RatingPrompt rating_;
+    SupportMail supportMail_;
+    CrossPromotion crossPromotion_;
 
     Comics comics_;
     StoryPage storyPage_;
+    NewsFeed newsFeed_;
+    NewsScreen news_;
     ProfileScreen profile_;
     TitleScreen title_;
     LevelMapScreen map_;

@@ -44,6 +44,8 @@ public:
     /// Off: nothing in the game takes a tap.
     void setInput(bool on) { clip_->setInput(on); }
 
+    /// The main bundle.
+    const Bundle& bundle() const { return clip_->bundle(); }
     Stage& stage() const { return classes_.stage(); }
 
 private:

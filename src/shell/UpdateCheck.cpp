@@ -1,8 +1,7 @@
 #include "shell/UpdateCheck.h"
 
 #include "platform/App.h"
-#include "platform/Xml.h"
-#include "runtime/Stage.h"
+#include "shell/Descriptor.h"
 #include "shell/LanguageChoice.h"
 #include "shell/Popup.h"
 #include "shell/ShellTimeline.h"
@@ -30,25 +29,12 @@ UpdateCheck::UpdateCheck(ShellTimeline& shell, MainSave& save, LanguageChoice& l
 }
 
 void UpdateCheck::load_newgamefun() {
-    const std::string cacheBuster = std::to_string(shell_.stage().now().count());
-    request_ = web_.get({
-        .url = settings_.assetServer + "/verxml/quillmarkHD.xml?" + cacheBuster,
-        .cap = kMaxXmlBytes,
-        .done =
-            [this](const Result<Bytes>& body) {
-                if (body) {
-                    processXML(textOf(*body));
-                }
-            },
-    });
+    request_ = fetchDescriptor(web_, uncached(settings_.assetServer + "/verxml/quillmarkHD.xml", shell_.stage()),
+                               [this](const XmlElement& descriptor) { processXML(descriptor); });
 }
 
-void UpdateCheck::processXML(std::string_view document) {
-    const Result<XmlElement> root = parseXml(document);
-    if (!root) {
-        return;
-    }
-    version1 = root->child("New").attribute("id");
+void UpdateCheck::processXML(const XmlElement& descriptor) {
+    version1 = descriptor.child("New").attribute("id");
     if (isNewerVersion(version1, appDescriptor().version)) {
         shell_["updatepanel"].show();
         IsUpdateClicked.save(true);

@@ -9,6 +9,7 @@ namespace qm {
 
 class LanguageChoice;
 class ShellTimeline;
+struct XmlElement;
 
 /// Asks the asset server once a run for the newest version. A newer one is offered in a popup and arms a reward, which
 /// the title offers once that very version is installed. A failed request changes nothing.
@@ -22,7 +23,7 @@ public:
 
 private:
     void load_newgamefun();
-    void processXML(std::string_view document);
+    void processXML(const XmlElement& descriptor);
     void offerRewardOnTitle();
     void ClaimBonus();
 

@@ -1,0 +1,107 @@
+#include "rewards/outreach/RatingPrompt.h"
+
+#include "platform/Links.h"
+#include "shell/ShellTimeline.h"
+#include "shell/save/Progress.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qm {
+namespace {
+
+// Level 45 is left out: it leads to the dialogue.
+constexpr std::array kMilestones{5, 15, 25, 35, 55, 65, 75, 85, 95};
+constexpr double kShownY = 584;
+constexpr double kSlideSeconds = 0.3;
+
+} // namespace
+
+RatingPrompt::RatingPrompt(ShellTimeline& shell, MainSave& save, const Progress& progress, Links& links,
+                           std::string storePage)
+    : shell_(shell), links_(links), storePage_(std::move(storePage)), NotRated{save, "NotRated", false},
+      PromoSkipVar1{save, "PromoSkipVar1", false}, RateConfirm{save, "RateConfirm", false}, scope_(shell.stage()) {
+    shell_.onEnter(ShellFrame::Map, scope_, [this, &progress] {
+        makeClip();
+        if (*progress.PromoStart) {
+            partTwoReached();
+        }
+    });
+}
+
+void RatingPrompt::partTwoReached() {
+    if (!*NotRated && !*PromoSkipVar1) {
+        RatePanelAppear();
+    }
+}
+
+void RatingPrompt::levelFinished(int level) {
+    if (!*NotRated && std::ranges::count(kMilestones, level) != 0) {
+        RateAppearIn5();
+    }
+}
+
+void RatingPrompt::RatePanelAppear() {
+    PromoSkipVar1.save(true);
+    show(State::Question);
+    answer("yes_btn", [this] { RateApp(); });
+    answer("NotReally", [this] { CloseRatepanel(); });
+}
+
+void RatingPrompt::RateApp() {
+    show(State::AfterYes);
+    answer("yes_btn1", [this] { agree(); });
+    answer("NotReally1");
+}
+
+void RatingPrompt::CloseRatepanel() {
+    show(State::AfterNo);
+    answer("yes_btn2", [this] { agree(); });
+    answer("NotReally2");
+}
+
+void RatingPrompt::RateAppearIn5() {
+    RateConfirm.save(true);
+    show(State::Milestone);
+    answer("yes_btn3", [this] { agree(); });
+    answer("NotReally3", [this] { NothanksFun(); });
+    answer("RemainLater");
+}
+
+void RatingPrompt::NothanksFun() {
+    NotRated.save(true);
+}
+
+void RatingPrompt::agree() {
+    NotRated.save(true);
+    links_.open(storePage_);
+}
+
+void RatingPrompt::makeClip() {
+    RateMc = shell_.place("Rate_us", "RateMc1", "RateMc");
+    RateMc->hide();
+}
+
+void RatingPrompt::show(State state) {
+    if (!RateMc) {
+        makeClip();
+    }
+    Clip& prompt = *RateMc;
+    prompt.gotoAndStop(static_cast<int>(state));
+    prompt.show();
+    // Only the panel is seen to slide: the dimming covers the stage from the first moment.
+    const auto holdDimming = [&prompt] { prompt["dimming"].setY(kShownY - prompt.y()); };
+    holdDimming();
+    prompt.scope().tween(prompt, kSlideSeconds, {.y = kShownY, .onUpdate = holdDimming});
+}
+
+void RatingPrompt::answer(std::string_view button, Action outcome) {
+    scope_.onClick(RateMc->child(button), [this, outcome = std::move(outcome)] {
+        RateMc->stopTweens();
+        RateMc->hide();
+        RateMc->setPosition({0, 0});
+        outcome();
+    });
+}
+
+} // namespace qm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "contract/NewsPage.h"
+#include "platform/Bytes.h"
+#include "platform/Request.h"
+#include "platform/Result.h"
+#include "runtime/Clip.h"
+#include "runtime/Signal.h"
+
+namespace qm {
+
+class LinkConfirm;
+class NetworkNotice;
+class NewsFeed;
+class ShellTimeline;
+class Sound;
+class Device;
+class Links;
+class Web;
+struct Settings;
+
+/// The publisher's newsletter, downloaded afresh on every entry. A page that does not arrive, is not the publisher's
+/// or lacks a part is not shown at all, and the back key leads out.
+class NewsScreen final : private NewsShell {
+public:
+    NewsScreen(ShellTimeline& shell, NewsFeed& feed, Sound& sound, NetworkNotice& networkNotice, LinkConfirm& confirm,
+               const Settings& settings, const Device& device, Web& web, Links& links);
+
+    /// The title's news button.
+    void pull_news();
+
+    /// The player wants to write to the support.
+    Signal<> contactAsked;
+
+private:
+    std::string_view version() const override;
+
+    void newsloaded();
+    Status NewsloadComple(ByteView file);
+    ClipPtr makePage(const std::shared_ptr<const Bundle>& bundle);
+    void wireList(Clip& list);
+    void cls_now();
+
+    ShellTimeline& shell_;
+    NewsFeed& feed_;
+    Sound& sound_;
+    NetworkNotice& networkNotice_;
+    LinkConfirm& confirm_;
+    const Settings& settings_;
+    const Device& device_;
+    Web& web_;
+    Links& links_;
+    Request loader2;
+    Scope scope_;
+};
+
+} // namespace qm
