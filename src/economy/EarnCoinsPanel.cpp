@@ -88,7 +88,7 @@ void EarnCoinsPanel::build(Clip& panel) {
     wallet_.updated.connect(panel.scope(), [this] { showBalances(); });
     video_.waiting.connect(panel.scope(), [this](bool waiting) { showSpinner(waiting); });
     video_.rewarded.connect(panel.scope(), [this] {
-        score.run(part("Cmc"), part("Cmc.txtCoins"), wallet_.coins());
+        countCoinsWhenSeen();
         checkYouHaveEnoughCoins();
     });
 }
@@ -160,6 +160,15 @@ void EarnCoinsPanel::showBalances() {
     } else {
         score2.show(purse["txtCoins"], wallet_.coins());
     }
+}
+
+void EarnCoinsPanel::countCoinsWhenSeen() {
+    // No frame runs until the video has closed.
+    updateCoinAnimate.cancel();
+    updateCoinAnimate = mcEarnCoins->scope().onTick([this] {
+        updateCoinAnimate.cancel();
+        score.run(part("Cmc"), part("Cmc.txtCoins"), wallet_.coins());
+    });
 }
 
 void EarnCoinsPanel::showSpinner(bool shown) {

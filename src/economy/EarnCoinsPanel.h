@@ -49,6 +49,7 @@ private:
     void onButton(Clip& button, Action action);
     void select(Tab tab);
     void showBalances();
+    void countCoinsWhenSeen();
     void showSpinner(bool shown);
     void showMessage(std::string_view label);
     void leave(const Signal<>& news);
@@ -64,6 +65,7 @@ private:
     ClipRef mcEarnCoins;
     GemConversion* conversion_ = nullptr; ///< Lives in `mcEarnCoins`.
     Purpose selectedState = JUST_EARN_COINS;
+    Task updateCoinAnimate;
     CountUp score;  ///< Of the coins.
     CountUp score1; ///< Of the gems.
     CountUp score2; ///< Of the coins in the conversion.
