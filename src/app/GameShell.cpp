@@ -83,6 +83,7 @@ void GameShell::connectEconomy() {
     shell_.onEnter(ShellFrame::Title, scope_, [this] { placeDormantDialogs(shell_); });
     title_.earnAsked.connect(scope_, [this] { earnPanel_.earnCoins(); });
     map_.earnAsked.connect(scope_, [this] { earnPanel_.earnCoins(); });
+    completion_.finished.connect(scope_, [this](const Finish&) { skipDialog_.withdraw(); });
     earnPanel_.closed.connect(scope_, [this] { map_.leaveControlRoom(); });
 }
 

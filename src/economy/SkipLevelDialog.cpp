@@ -20,7 +20,7 @@ SkipLevelDialog::SkipLevelDialog(ShellTimeline& shell, CurrentLevel& level, Comm
         close();
     });
     wallet_.updated.connect(scope_, [this] { updatelevelPanel(); });
-    level.ended.connect(scope_, [this] { close(); });
+    level.ended.connect(scope_, [this] { withdraw(); });
 }
 
 void SkipLevelDialog::deductSkiplevelkeys(HelpAnswer answer) {

@@ -15,13 +15,15 @@ class Wallet;
 struct Progress;
 
 /// Sells the skip of the running level. While it is open it follows the wallet: it offers the skip when the coins are
-/// there, and the way to the earn-coins panel when they are not. Leaving the level closes it, with no answer.
+/// there, and the way to the earn-coins panel when they are not. Leaving the level withdraws it.
 class SkipLevelDialog {
 public:
     SkipLevelDialog(ShellTimeline& shell, CurrentLevel& level, CommonCode& common, Progress& progress, Sound& sound,
                     Wallet& wallet, HelpCounters& counters, EarnCoinsPanel& earnPanel);
 
     void deductSkiplevelkeys(HelpAnswer answer);
+    /// There is no longer a level to skip: closes the dialog, with no answer.
+    void withdraw() { close(); }
 
 private:
     void updatelevelPanel();

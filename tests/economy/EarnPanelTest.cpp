@@ -37,6 +37,18 @@ TEST_F(EarnPanel, SharingPaysNothingAndTheHelpListsSellNothing) {
             expect text Cmc 7)");
 }
 
+TEST_F(EarnPanel, ClosedOverTheControlRoomItLeadsOnToTheMap) {
+    seedPlayer();
+    bootToTitle();
+    play(R"(tap start_mc
+            wait 500
+            tap cntrlRoom
+            tap earnbtn
+            expect visible ControlRoom
+            tap mcEarnCoins.btnClose
+            expect frame TGame1 3)");
+}
+
 TEST_F(EarnPanel, EveryStepConvertsAtItsRateDownToTheLastCoin) {
     openEarnPanel({{"tcoin", 910}});
     tap("gems_btn");

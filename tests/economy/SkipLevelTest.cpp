@@ -1,5 +1,6 @@
 #include "EconomyTest.h"
 #include "contract/CommonCode.h"
+#include "runtime/Stage.h"
 
 namespace qm {
 namespace {
@@ -61,6 +62,13 @@ TEST_F(SkipLevel, ClosingTheDialogOrLeavingTheLevelPaysNothing) {
             expect not visible mcSkiplevel
             expect saved tcoin 100
             expect saved levelSkipCount null)");
+}
+
+TEST_F(SkipLevel, ALevelThatEndsByItselfIsNoLongerForSale) {
+    enterLevel(1, {{"tcoin", 100}});
+    tap("skipLevel");
+    clip("gameMc").stage().dispatch([] { CommonCode::getInstance().LevelSkip(); });
+    play("expect level.scene cong\nexpect not visible mcSkiplevel\nexpect coins 100");
 }
 
 TEST_F(SkipLevel, LeavingTheLevelDropsTheRequestThatWaitedForCoins) {
