@@ -1,6 +1,10 @@
 option(QUILLMARK_REQUIRE_TRANSLATIONS "Fail the build on a text of the game that a catalogue lacks" OFF)
 set(QUILLMARK_BAKER quillmark-bake CACHE STRING "The baker to run: this tree's, or the path of a faster one")
 
+if(QUILLMARK_REQUIRE_TRANSLATIONS)
+    set(QUILLMARK_TRANSLATION_FLAGS --require-translations)
+endif()
+
 set(QUILLMARK_CONTENT ${PROJECT_SOURCE_DIR}/content)
 set(QUILLMARK_BAKE ${QUILLMARK_BAKER} --content ${QUILLMARK_CONTENT} --cache ${PROJECT_SOURCE_DIR}/.cache/bake)
 
