@@ -27,7 +27,7 @@ public:
             shut_.onClick(dial, [this, &dial] { turn(dial); });
         }
         button_.setButton(true);
-        shut_.onClick(button_, [this] { tryCode(); });
+        shut_.onClick(button_, [this] { checkfun2(); });
     }
 
 private:
@@ -40,7 +40,8 @@ private:
         }
     }
 
-    void tryCode() {
+    /// The button was tapped: tries the code.
+    void checkfun2() {
         play_.playsound("arrowsnd");
         for (std::size_t index = 0; index < lock_.code.size(); ++index) {
             if (dialAt(index).currentFrame() != lock_.code[index]) {

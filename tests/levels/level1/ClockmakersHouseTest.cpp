@@ -74,6 +74,13 @@ TEST_F(ClockmakersHouse, AReplayHasNoTutorialButTheNextLoadHas) {
     EXPECT_TRUE(visible("wel"));
 }
 
+TEST_F(ClockmakersHouse, AHintIsListedAtEveryShowingButCountedOncePerGame) {
+    continueIn("zoom10");
+    play("tap mcHint_03\ntap mcHintContainer");
+    leaveAndContinue();
+    play("tap mcHint_03\nexpect level.record.arrShownHint [3, 3]\nexpect saved HintUseCount 1");
+}
+
 TEST_F(ClockmakersHouse, NoLockOpensBeforeItsClueIsSeen) {
     const std::tuple<const char*, const char*, std::vector<int>> locks[] = {
         {"zoom19", "lock1", {2, 1, 2, 1}},
