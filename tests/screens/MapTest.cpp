@@ -83,6 +83,23 @@ TEST_F(Map, TheTutorialCanBeSkippedInTheControlRoomOrOnAView) {
     play("expect visible s1.Hand\ntap s7\nexpect tappable a28\nexpect saved TutorialVar4 true");
 }
 
+TEST_F(Map, DraggingTheStripByAButtonDoesNotPressIt) {
+    seedSave({{"TutorialVar", true}});
+    enter();
+    for (const char* button : {"cntrlRoom", "skipBtn"}) {
+        drag(button, {-40, 0});
+        play("wait 3000\nexpect visible gallery_items2.skipBtn");
+        play("press 20 460\nmove 790 460\nrelease 790 460\nwait 3000");
+    }
+}
+
+TEST_F(Map, ClosingTheEarnPanelInTheControlRoomLeadsToTheViews) {
+    seedPlayer();
+    enter();
+    play("tap cntrlRoom\ntap earnbtn\nwait 500\ntap btnClose\nexpect not visible ControlRoom\nexpect tappable "
+         "cntrlRoom");
+}
+
 TEST_F(Map, TheStripIsShownOnceARunForTheFiftiethLevel) {
     std::vector<int> finished(49);
     std::iota(finished.begin(), finished.end(), 46);

@@ -71,11 +71,9 @@ void LevelMapScreen::showControlRoom() {
 }
 
 void LevelMapScreen::gotoCtrlRoom() {
-    if (!views_->stripDragged()) {
-        sound_.btnSoundFun();
-        TutorialVar1.save(true);
-        showControlRoom();
-    }
+    sound_.btnSoundFun();
+    TutorialVar1.save(true);
+    showControlRoom();
 }
 
 void LevelMapScreen::goTomap(Way door) {
@@ -195,9 +193,7 @@ void LevelMapScreen::LoadCheck() {
 }
 
 void LevelMapScreen::panelblock() {
-    if (!views_->stripDragged()) {
-        notice_.show(Notice::LevelPopup);
-    }
+    notice_.show(Notice::LevelPopup);
 }
 
 void LevelMapScreen::HomebtnFun() {

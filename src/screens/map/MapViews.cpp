@@ -49,13 +49,22 @@ void MapViews::wire() {
         button.onClick([this, &chapter] { chapterTapped.emit(chapter); });
     }
     for (const char* blocker : kBlockers) {
-        gallery_items2[blocker].onClick([this] { blockerTapped.emit(); });
+        reportStripTap(blocker, blockerTapped);
     }
-    for (Clip* view : {&gallery_items1, &LevelPanel, &gallery_items2}) {
+    for (Clip* view : {&gallery_items1, &LevelPanel}) {
         view->child("skipBtn").onClick([this] { skipTapped.emit(); });
     }
-    gallery_items2["cntrlRoom"].onClick([this] { controlRoomTapped.emit(); });
+    reportStripTap("skipBtn", skipTapped);
+    reportStripTap("cntrlRoom", controlRoomTapped);
     gallery_items1["infoBtn"].onClick([this] { Levelmsg(gallery_items1["infoBtn"]); });
+}
+
+void MapViews::reportStripTap(const char* name, Signal<>& tapped) {
+    gallery_items2[name].onClick([this, &tapped] {
+        if (!stripDragged()) {
+            tapped.emit();
+        }
+    });
 }
 
 void MapViews::showChapterMap(const Unlocks& unlocks, int current) {

@@ -39,6 +39,8 @@ public:
 
 private:
     void wire();
+    /// What lies on the strip moves with the finger, so a drag that begins on it also ends on it. That is no tap.
+    void reportStripTap(const char* name, Signal<>& tapped);
     /// Marks the finished chapters and the current one.
     void checkFinal(const Unlocks& unlocks, int current);
     /// Draws the buttons of these levels as locked, open or done.
