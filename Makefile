@@ -1,5 +1,5 @@
 # The two commands are `make run` and `make test`. Each installs what is missing and builds what has changed.
-.PHONY: build run test sanitize lint format bench catalogues packages clean
+.PHONY: build run test sanitize abuse lint format bench catalogues packages clean
 .DEFAULT_GOAL := build
 MAKEFLAGS += --no-print-directory
 
@@ -33,6 +33,16 @@ sanitize: packages
 bench: packages
 	$(call build,release,build,quillmark-bench)
 	build/bin/quillmark-bench $(ARGS)
+
+# The random player under the sanitizers, its steps shared among JOBS processes: make abuse STEPS=1000000 SEED=1
+# Its homes lie in memory, since it saves thousands of times a second.
+STEPS ?= 60000
+SEED ?= 0
+abuse: packages
+	$(call build,release,build,quillmark-bake)
+	$(call build,sanitize,build/sanitize,quillmark-abuse)
+	seq $(SEED) 100000 $$(($(SEED) + 100000 * ($(JOBS) - 1))) | TMPDIR=/dev/shm UBSAN_OPTIONS=print_stacktrace=1 \
+	    xargs -P $(JOBS) -n 1 build/sanitize/bin/quillmark-abuse --steps $$(($(STEPS) / $(JOBS))) --seed
 
 # Lists the art's texts in content/translations/*.po, and keeps what is translated.
 catalogues: packages

@@ -34,7 +34,7 @@ private:
     void onEarnFun2();
     void setUpSideMenu(Clip& menu);
     void FFun(const Clip& nameboard) const; ///< Shows the player's name and avatar.
-    void close_scroll(Clip& menu); ///< Slides the side menu in or out.
+    void close_scroll(Clip& menu);          ///< Slides the side menu in or out.
     void leaveFor(ShellFrame frame);
 
     ShellTimeline& shell_;

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-// A descriptor is a few lines of XML by which a server tells what is new. It is not signed, so nothing in it is trusted.
+// A descriptor is a few lines of XML by which a server tells what is new. It is not signed, so nothing in it is
+// trusted.
 
 namespace qm {
 

@@ -30,11 +30,11 @@ void ExitPanel::buttonPressed1() {
     if (isOpen()) {
         close();
     } else {
-        open();
+        exit_viewfun();
     }
 }
 
-void ExitPanel::open() {
+void ExitPanel::exit_viewfun() {
     panel_["ext_txt"].gotoAndStop(level_ ? "level" : "game");
     panel_["okbtn"].hide();
     panel_["backupFailed"].hide();

@@ -26,7 +26,7 @@ public:
     Signal<> toggling;
 
 private:
-    void open();
+    void exit_viewfun();
     void close();
     void quitFun();
     void Enter_in();

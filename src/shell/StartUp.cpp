@@ -57,7 +57,7 @@ void StartUp::playLogo() {
 void StartUp::readMainSave() {
     const MainSave::Found found = save_.read();
     if (found == MainSave::Found::WithoutCoins || found == MainSave::Found::Damaged) {
-        backup_.recover();
+        backup_.CrashRecover();
     }
 }
 

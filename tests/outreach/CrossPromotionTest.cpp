@@ -37,7 +37,8 @@ TEST_F(OtherGames, EveryButtonOfTheMapAndTheEndScreenAsksForItsOwnLink) {
     dismissNotices();
     play("expect fits");
     for (int number = 1; number <= 4; ++number) {
-        EXPECT_EQ(confirmed(numberedKey("mccs.MoreGames_mc.a", number)), Opened{settings.completionGames.at(number - 1)});
+        EXPECT_EQ(confirmed(numberedKey("mccs.MoreGames_mc.a", number)),
+                  Opened{settings.completionGames.at(number - 1)});
     }
     EXPECT_EQ(confirmed("MoreGames_mc.a5", kStoreListing), Opened{settings.storeSearch});
 }

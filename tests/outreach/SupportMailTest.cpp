@@ -34,7 +34,8 @@ TEST_F(Mail, TheStoryPageSendsItTooAndUnknownDeviceDetailsKeepTheirLines) {
         play("press 400 300\nmove 400 60\nrelease 400 60\nwait 3000");
     }
     tap("Contact_us");
-    EXPECT_THAT(links(), ElementsAre(HasSubstr("&body=Device%20OS%20%3A%20%0ADevice%20Manufacturer%20%3A%20%0ADevice")));
+    EXPECT_THAT(links(),
+                ElementsAre(HasSubstr("&body=Device%20OS%20%3A%20%0ADevice%20Manufacturer%20%3A%20%0ADevice")));
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(SavesTest, AWriteDuringARecoveryCannotUndoIt) {
     put(mainFile, {{"TotalBox", 1}});
     put(backupFile, {{"tcoin", 70}, {"TotalBox", 3}});
     EXPECT_EQ(save.read(), MainSave::Found::WithoutCoins);
-    backup.recover();
+    backup.CrashRecover();
     // The copy is on the disk by now, and the game has not heard of it yet.
     const EventQueue::Event copied = events.await(std::chrono::seconds(60));
     stage.dispatch([this] { save.MainStorage(); });

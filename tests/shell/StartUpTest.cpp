@@ -126,6 +126,8 @@ TEST_F(StartUpTest, AnEarlyTapWaitsForTheBundles) {
     EXPECT_TRUE(shell["waiting"].showing());
     settle(events);
     EXPECT_EQ(shell.label(), "title1");
+    EXPECT_EQ(classes.getClass("exit_panel_mc")->totalFrames(), 4)
+        << "a panel bundle has replaced the main one's class";
 }
 
 TEST_F(StartUpTest, ThePromotionNeverRepeatsTheSlotOfTheRunBefore) {

@@ -1,6 +1,5 @@
 #include "support/LevelTest.h"
 
-#include "drive/Words.h"
 #include "runtime/Stage.h"
 
 namespace qm::test {
@@ -121,26 +120,13 @@ std::vector<LevelTest::Rehearsed> LevelTest::rehearse(const std::vector<Move>& m
     int viewItem = 0;
     for (const Move& move : moves) {
         const std::string sceneBefore = level().scene;
-        const int slotItem = itemUnder(move.action);
+        const int slotItem = itemUnder(driver(), move.action);
         play(move.action + '\n' + move.aftermath);
         const Standing after = Standing::of(driver());
         viewItem = !after.scene.starts_with("iner") ? 0 : after.scene != sceneBefore ? slotItem : viewItem;
         steps.push_back({move, slotItem, viewItem, after});
     }
     return steps;
-}
-
-int LevelTest::itemUnder(const std::string& action) {
-    if (!action.starts_with("tap ")) {
-        return 0;
-    }
-    Words words(std::string_view(action).substr(4));
-    const std::string_view first = words.next();
-    const Point at =
-        words.empty() ? driver().pointOf(first) : Point{Words::numberOf(first), Words::numberOf(words.last())};
-    const Clip& target = driver().stage().pointer().targetAt(at);
-    const bool held = std::ranges::count(level().items, target.currentFrame()) > 0;
-    return target.className() == "containermc" && held ? target.currentFrame() : 0;
 }
 
 void LevelTest::act(const Rehearsed& step) {

@@ -36,7 +36,6 @@ private:
     };
 
     std::vector<Rehearsed> rehearse(const std::vector<Move>& moves);
-    int itemUnder(const std::string& action);
     void act(const Rehearsed& step);
     void repeatLost(std::span<const Rehearsed> stepsSoFar);
     /// False when the inner view cannot be opened again, because continuing has tidied its item away.

@@ -1,6 +1,7 @@
 #include "support/Playthrough.h"
 
 #include "drive/Words.h"
+#include "runtime/Stage.h"
 #include "support/TempFolder.h"
 
 #include <sstream>
@@ -45,6 +46,19 @@ std::vector<Move> movesOf(const std::filesystem::path& script) {
     std::vector<Move> moves;
     appendMoves(QUILLMARK_SOURCE_DIR "/tests/scripts" / script, moves);
     return moves;
+}
+
+int itemUnder(const Driver& driver, const std::string& action) {
+    if (!action.starts_with("tap ")) {
+        return 0;
+    }
+    Words words(std::string_view(action).substr(4));
+    const std::string_view first = words.next();
+    const Point at =
+        words.empty() ? driver.pointOf(first) : Point{Words::numberOf(first), Words::numberOf(words.last())};
+    const Clip& target = driver.stage().pointer().targetAt(at);
+    const bool held = std::ranges::count(Standing::of(driver).items, target.currentFrame()) > 0;
+    return target.className() == "containermc" && held ? target.currentFrame() : 0;
 }
 
 Standing Standing::of(const Driver& driver) {

@@ -22,6 +22,9 @@ struct Move {
 /// A script of tests/scripts, with its includes written out and its `expect` lines left out.
 std::vector<Move> movesOf(const std::filesystem::path& script);
 
+/// The item whose slot a move's action would tap now; 0 for any other action.
+int itemUnder(const Driver& driver, const std::string& action);
+
 /// Where a game stands between two moves.
 struct Standing {
     std::string scene;

@@ -32,8 +32,9 @@ protected:
             completed.set(numberedKey("Game", number), true);
             open.emplace_back(number + 1);
         }
-        Record save{{"TutorialVar", true},    {"TutorialVar4", true},     {"NotRated", true},
-                    {"completed", completed}, {"arrWaitingRemove", open}, {"G_count", static_cast<int>(finished.size())}};
+        Record save{{"TutorialVar", true},      {"TutorialVar4", true},
+                    {"NotRated", true},         {"completed", completed},
+                    {"arrWaitingRemove", open}, {"G_count", static_cast<int>(finished.size())}};
         for (const auto& [key, value] : fields) {
             save.set(key, value);
         }

@@ -3,6 +3,7 @@
 #include "economy/LinkConfirm.h"
 #include "platform/Settings.h"
 #include "runtime/Library.h"
+#include "shell/Analytics.h"
 #include "shell/Sound.h"
 
 namespace qm {
@@ -61,11 +62,12 @@ void CrossPromotion::fillCompletionStrip(Clip& mccs) {
     strip["a5"].onPress([this] { askForStoreSearch(); });
 }
 
-void CrossPromotion::wireMapStrip(Clip& strip) {
+void CrossPromotion::wireMapStrip(Clip& strip, int currentLevel) {
     int number = 0;
     for (const std::string& link : settings_.mapGames) {
-        strip["play_now" + std::to_string(++number)].onPress([this, link] {
+        strip["play_now" + std::to_string(++number)].onPress([this, link, currentLevel] {
             sound_.btnSoundFun();
+            GAnalytics_MoreGamesClicked(currentLevel, link);
             confirm_.ConfirmFun(link);
         });
     }

@@ -18,7 +18,7 @@ public:
     void startCarousel(Clip& moreGames);
     /// Puts four games and the way to all the others on a level's end screen.
     void fillCompletionStrip(Clip& mccs);
-    void wireMapStrip(Clip& strip);
+    void wireMapStrip(Clip& strip, int currentLevel);
 
 private:
     void askForStoreSearch();

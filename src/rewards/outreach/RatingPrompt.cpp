@@ -1,6 +1,7 @@
 #include "rewards/outreach/RatingPrompt.h"
 
 #include "platform/Links.h"
+#include "shell/Analytics.h"
 #include "shell/ShellTimeline.h"
 #include "shell/save/Progress.h"
 
@@ -37,7 +38,7 @@ void RatingPrompt::partTwoReached() {
 
 void RatingPrompt::levelFinished(int level) {
     if (!*NotRated && std::ranges::count(kMilestones, level) != 0) {
-        RateAppearIn5();
+        RateAppearIn5(level);
     }
 }
 
@@ -60,10 +61,13 @@ void RatingPrompt::CloseRatepanel() {
     answer("NotReally2");
 }
 
-void RatingPrompt::RateAppearIn5() {
+void RatingPrompt::RateAppearIn5(int level) {
     RateConfirm.save(true);
     show(State::Milestone);
-    answer("yes_btn3", [this] { agree(); });
+    answer("yes_btn3", [this, level] {
+        GAnalytics_RateMe(level, "Rated");
+        agree();
+    });
     answer("NotReally3", [this] { NothanksFun(); });
     answer("RemainLater");
 }

@@ -26,14 +26,15 @@ private:
     void RatePanelAppear();
     void RateApp();
     void CloseRatepanel();
-    void RateAppearIn5();
+    void RateAppearIn5(int level);
     void NothanksFun();
     void agree();
 
     void makeClip();
     void show(State state);
     /// A click on `button` puts the prompt away and then does `outcome`.
-    void answer(std::string_view button, Action outcome = [] {});
+    void answer(
+        std::string_view button, Action outcome = [] {});
 
     ShellTimeline& shell_;
     Links& links_;

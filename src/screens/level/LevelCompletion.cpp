@@ -4,6 +4,7 @@
 #include "runtime/Clip.h"
 #include "screens/map/Unlocks.h"
 #include "screens/story/Comics.h"
+#include "shell/Analytics.h"
 #include "shell/CurrentLevel.h"
 #include "shell/Sound.h"
 #include "shell/save/CompletionSet.h"
@@ -42,6 +43,7 @@ void LevelCompletion::shared_object(int level, int starCount, int timeValue) {
     openPartTwoWhenDue();
     save_.MainStorage();
     scope_.after(kBackupDelay, [this] { backup_.AutoBackup(); });
+    GAnalytics_Leve_Completed(level);
 }
 
 void LevelCompletion::record(const Finish& finish) {

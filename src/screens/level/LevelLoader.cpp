@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "runtime/amf/Record.h"
+#include "shell/Analytics.h"
 #include "shell/AssetClassRegistry.h"
 
 #include <algorithm>
@@ -78,6 +79,8 @@ void LevelLoader::arrive(const Result<Bytes>& bytes) {
     if (const Status opened = open(bytes); !opened) {
         logLine("Cannot load " + bundleName() + ": " + opened.error());
         showFailure(true);
+    } else if (!isPackaged(level_)) {
+        GAnalytics_Leve_Loading(level_);
     }
 }
 

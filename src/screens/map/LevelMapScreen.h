@@ -48,17 +48,17 @@ private:
     void wire(Scope& build);
     void showFirstView(Way way);
     void showStrip();
-    void panelopen(); ///< Shows the chapter map.
+    void panelopen();                          ///< Shows the chapter map.
     void panelsAppear(const Chapter& chapter); ///< A tap on a chapter.
     void openChapterFirsts();
     void onSlideChange(int level); ///< A tap on a level.
-    void LoadCheck(); ///< Starts the current level, or says why not.
-    void panelblock(); ///< A tap on the fog over part two.
+    void LoadCheck();              ///< Starts the current level, or says why not.
+    void panelblock();             ///< A tap on the fog over part two.
     void onEarnFun() { earnAsked.emit(); }
-    void HomebtnFun(); ///< Home on a view.
+    void HomebtnFun();  ///< Home on a view.
     void HomebtnFun1(); ///< Home in the control room.
-    void skipPromo(); ///< Ends the tutorial on a view.
-    void skipPromo1(); ///< Ends it in the control room.
+    void skipPromo();   ///< Ends the tutorial on a view.
+    void skipPromo1();  ///< Ends it in the control room.
     bool inTutorial() const { return !*TutorialVar4; }
     Unlocks unlocks() const { return Unlocks::of(*progress_.arrWaitingRemove, completed_); }
     Clip& TGame1() const { return shell_["TGame1"]; }

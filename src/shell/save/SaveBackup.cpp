@@ -17,16 +17,18 @@ bool succeeded(const Status& copy) {
 } // namespace
 
 void SaveBackup::prepareStorage(Action ready) {
-    askPermission([this, ready = std::move(ready)] {
-        if (permitCheck || files_.exists(mainSavePath())) {
-            ready();
-        } else {
-            copyBack([ready](bool) { ready(); });
-        }
-    });
+    askPermission([this, ready = std::move(ready)] { UninstallRecover(ready); });
 }
 
-void SaveBackup::recover() {
+void SaveBackup::UninstallRecover(Action ready) {
+    if (permitCheck || files_.exists(mainSavePath())) {
+        ready();
+    } else {
+        copyBack([ready = std::move(ready)](bool) { ready(); });
+    }
+}
+
+void SaveBackup::CrashRecover() {
     if (!permitCheck) {
         copyBack([this](bool replaced) {
             if (replaced) {

@@ -26,7 +26,7 @@ public:
     /// however that went.
     void prepareStorage(Action ready);
     /// Replaces a main save that is not whole, if there is a backup to do it with. Nothing is reported.
-    void recover();
+    void CrashRecover();
 
     /// Copies the main save, as last written, over the backup.
     Start AutoBackup();
@@ -38,6 +38,7 @@ public:
 
 private:
     void askPermission(Action answered = {});
+    void UninstallRecover(Action ready);
     std::optional<Start> obstacleToCopying(const Files::Path& source);
     void copyBack(std::function<void(bool replaced)> done);
     Files::Path mainSavePath() const;
