@@ -40,6 +40,13 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       skipDialog_(shell_, level_, commonObj, progress_, sound_, wallet_, help_, earnPanel_),
 
       notice_(shell_),
+      day_(shell_, save_, platform.clock),
+      missions_(stage, save_, day_, help_, wallet_, notice_),
+      missionList_(shell_, sound_, wallet_, day_, missions_),
+      treasury_(shell_, save_, platform.clock, wallet_),
+      treasurePopup_(shell_, sound_, progress_),
+      treasureAward_(shell_, save_, level_, treasury_, treasurePopup_, notice_),
+      shelfScreen_(shell_, sound_, wallet_, treasury_, treasurePopup_, notice_),
       promotion_(shell_, save_, linkConfirm_, platform.settings, platform.random, platform.web, platform.files),
       rating_(shell_, save_, progress_, platform.links, platform.settings.storePage()),
       supportMail_(shell_.bundle(), language_, platform.settings, platform.device, platform.links),
@@ -58,11 +65,13 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       host_(shell_, save_, progress_, levelSaves_, sound_, map_, loader_, handOver_),
       completion_(stage, save_, backup_, progress_, completed_, level_, sound_, comics_, help_),
       levelServices_({classes_, platform.settings, platform.links, sound_, progress_, level_, host_, completion_,
-                      help_, helpPages_, earnPanel_, skipDialog_}),
+                      help_, helpPages_, earnPanel_, skipDialog_, missions_}),
 
       scope_(stage) {
     connect();
     connectEconomy();
+    connectMissions();
+    connectTreasure();
     connectScreens(platform);
     connectOutreach();
     shell_.start();
@@ -85,6 +94,26 @@ void GameShell::connectEconomy() {
     map_.earnAsked.connect(scope_, [this] { earnPanel_.earnCoins(); });
     completion_.finished.connect(scope_, [this](const Finish&) { skipDialog_.withdraw(); });
     earnPanel_.closed.connect(scope_, [this] { map_.leaveControlRoom(); });
+}
+
+void GameShell::connectMissions() {
+    const auto showTimeLeft = [this] {
+        if (Clip* const face = earnPanel_.freepanel()) {
+            day_.showOn(*face);
+        }
+    };
+    day_.ticked.connect(scope_, showTimeLeft);
+    shell_.onEnter(ShellFrame::Title, scope_, showTimeLeft);
+    title_.playBegun.connect(scope_, [this] { day_.begin(); });
+    completion_.finished.connect(scope_, [this](const Finish& finish) { missions_.judge(finish); });
+    earnPanel_.missionsAsked.connect(scope_, [this] { missionList_.openFromEarnPanel(); });
+    missionList_.earnPanelWanted.connect(scope_, [this] { earnPanel_.earnCoins(); });
+}
+
+void GameShell::connectTreasure() {
+    title_.shown.connect(scope_, [this](Clip& panel) { shelfScreen_.markButton(panel["Menu_mc.Treasure_btn"]); });
+    completion_.finished.connect(scope_, [this](const Finish&) { treasureAward_.TresureFun(*progress_.G_count); });
+    shelfScreen_.videoAsked.connect(scope_, [this] { video_.displayIncentivizedAd(); });
 }
 
 void GameShell::connectScreens(Platform& platform) {

@@ -9,10 +9,17 @@
 #include "economy/Wallet.h"
 #include "host/Game.h"
 #include "rewards/NoticePopup.h"
+#include "rewards/missions/DailyMissions.h"
+#include "rewards/missions/MissionDay.h"
+#include "rewards/missions/MissionListPanel.h"
 #include "rewards/outreach/CrossPromotion.h"
 #include "rewards/outreach/Promotion.h"
 #include "rewards/outreach/RatingPrompt.h"
 #include "rewards/outreach/SupportMail.h"
+#include "rewards/treasure/ShelfScreen.h"
+#include "rewards/treasure/TreasureAward.h"
+#include "rewards/treasure/TreasurePopup.h"
+#include "rewards/treasure/Treasury.h"
 #include "screens/ProfileScreen.h"
 #include "screens/TitleScreen.h"
 #include "screens/level/HandOver.h"
@@ -61,6 +68,8 @@ public:
 private:
     void connect();
     void connectEconomy();
+    void connectMissions();
+    void connectTreasure();
     void connectScreens(Platform& platform);
     void connectOutreach();
 
@@ -97,6 +106,13 @@ private:
     SkipLevelDialog skipDialog_;
 
     NoticePopup notice_;
+    MissionDay day_;
+    DailyMissions missions_;
+    MissionListPanel missionList_;
+    Treasury treasury_;
+    TreasurePopup treasurePopup_;
+    TreasureAward treasureAward_;
+    ShelfScreen shelfScreen_;
     Promotion promotion_;
     RatingPrompt rating_;
     SupportMail supportMail_;

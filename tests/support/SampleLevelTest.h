@@ -73,6 +73,9 @@ protected:
         if (visible("MissionGet")) {
             tap("MissionGet.ok_btn");
         }
+        if (visible("TreGet")) {
+            tap("TreGet.close_btn");
+        }
     }
 
     /// From the end screen into the next level.

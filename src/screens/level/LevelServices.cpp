@@ -6,6 +6,7 @@
 #include "economy/SkipLevelDialog.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
+#include "rewards/missions/DailyMissions.h"
 #include "screens/level/LevelCompletion.h"
 #include "screens/level/LevelHost.h"
 #include "shell/CurrentLevel.h"
@@ -62,6 +63,14 @@ void LevelServices::reduceSkip() {
 
 void LevelServices::reduceWalk() {
     to_.help.reduceWalk();
+}
+
+void LevelServices::AchieveFun1(int PuzzCompleteCount) {
+    to_.missions.AchieveFun1(PuzzCompleteCount);
+}
+
+void LevelServices::AchieveFun17(int ObjCollectCount) {
+    to_.missions.AchieveFun17(ObjCollectCount);
 }
 
 int LevelServices::TotalSkipCount() const {

@@ -5,6 +5,7 @@
 namespace qm {
 
 class CurrentLevel;
+class DailyMissions;
 class EarnCoinsPanel;
 class HelpCounters;
 class HelpPages;
@@ -32,6 +33,7 @@ public:
         HelpPages& pages;
         EarnCoinsPanel& earnPanel;
         SkipLevelDialog& skipDialog;
+        DailyMissions& missions;
     };
 
     /// Offers itself to the host.
@@ -50,8 +52,8 @@ public:
     void reduceHint() override;
     void reduceSkip() override;
     void reduceWalk() override;
-    void AchieveFun1(int /*PuzzCompleteCount*/) override {}
-    void AchieveFun17(int /*ObjCollectCount*/) override {}
+    void AchieveFun1(int PuzzCompleteCount) override;
+    void AchieveFun17(int ObjCollectCount) override;
     int TotalSkipCount() const override;
     int TotalWalkCount() const override;
 

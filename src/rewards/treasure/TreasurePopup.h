@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rewards/treasure/Shelf.h"
+#include "shell/ShellTimeline.h"
+
+namespace qm {
+
+class Sound;
+struct Progress;
+
+/// The large box that drops in before its rays, when it is won and when it is opened. It only shows what has already
+/// been saved. Every entry to the title makes it afresh, hidden.
+class TreasurePopup {
+public:
+    TreasurePopup(ShellTimeline& shell, Sound& sound, const Progress& progress);
+
+    /// The shut box, in silence, until it is put away. `landed` runs when it has come down.
+    void showAward(const Tier& tier, Action landed);
+    /// Lets a tap on the box put the popup away, like its close button.
+    void closeOnBoxTap();
+    /// The box springs open and shows its reward, and the popup goes by itself.
+    void showOpening(const Tier& tier);
+    /// Hides it without applause.
+    void BoxFalse();
+
+private:
+    enum class Act { Award = 1, Opening };
+
+    void dropIn(const Tier& tier, Act act, Action landed);
+    void closeTrea();
+
+    Sound& sound_;
+    const Progress& progress_;
+    ClipRef TreGet;
+    Scope showing_; ///< Ends when the popup is put away.
+    Scope scope_;
+};
+
+} // namespace qm
