@@ -62,6 +62,7 @@ TEST_F(ClockmakersHouse, ThePadlockLessonWaitsForItsHintAndThenForTheRightItem) 
 
 TEST_F(ClockmakersHouse, AReplayHasNoTutorialButTheNextLoadHas) {
     continueIn("main4", {"i_hit20"});
+    play("until tappable MissionGet.ok_btn\ntap MissionGet.ok_btn"); // A finish this quick meets a mission.
     play("until tappable playagnbtn1\ntap playagnbtn1\ntap playbtn1");
     for (const char* const guide : {"wel", "tut1", "ht1", "skipee", "letp"}) {
         EXPECT_FALSE(visible(guide)) << guide;
