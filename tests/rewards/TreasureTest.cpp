@@ -148,6 +148,16 @@ TEST_F(Treasure, AVideoBesideTheTimerPaysCoinsAndLeavesTheTimerAlone) {
          "expect text Box.Cmc.txtCoins 5\nexpect text b1.textBox.time 13:57");
 }
 
+TEST_F(Treasure, ARestoredShelfRunsOnItsOwnTimerAndNotOnTheOneItReplaced) {
+    const Record timer{{"tcoin", 0},           {"LangPanelSaw", true}, {"Treatime", true},
+                       {"GArr", List{"", 1, 7}}, {"OverallTime", 3600},  {"TGsaveTime", static_cast<double>(options.clock)}};
+    writeSave(shelfOf({7}, timer), backup());
+    seedSave(shelfOf({1}));
+    visitShelf();
+    play("tap Box.b1\ntap Box.close_btn\ntap SaveMe\ntap RS\nwait 120000\nexpect saved treaOpen1 null\n"
+         "wait 3480000\nexpect saved treaOpen1 true");
+}
+
 TEST_F(Treasure, AShelfAtOddsWithItselfLosesNoBoxAndNoCoin) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Record saves[] = {
