@@ -64,12 +64,14 @@ void RatingPrompt::CloseRatepanel() {
 void RatingPrompt::RateAppearIn5(int level) {
     RateConfirm.save(true);
     show(State::Milestone);
-    answer("yes_btn3", [this, level] {
-        GAnalytics_RateMe(level, "Rated");
-        agree();
-    });
+    answer("yes_btn3", [this, level] { RateAppIn5(level); });
     answer("NotReally3", [this] { NothanksFun(); });
     answer("RemainLater");
+}
+
+void RatingPrompt::RateAppIn5(int level) {
+    GAnalytics_RateMe(level, "Rated");
+    agree();
 }
 
 void RatingPrompt::NothanksFun() {

@@ -27,6 +27,7 @@ private:
     void RateApp();
     void CloseRatepanel();
     void RateAppearIn5(int level);
+    void RateAppIn5(int level);
     void NothanksFun();
     void agree();
 
