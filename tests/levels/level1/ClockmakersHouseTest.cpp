@@ -104,6 +104,29 @@ TEST_F(ClockmakersHouse, NoLockOpensBeforeItsClueIsSeen) {
     }
 }
 
+TEST_F(ClockmakersHouse, TheViceTakesItsStepsInOrderAndHoldsInputOnlyWhileItMoves) {
+    struct Step {
+        const char* tap;
+        Item item;
+        int restsOn;
+    };
+    const Step steps[] = {
+        {"rt1", house::Screw, 9}, {"hit1", house::Timber, 14}, {"hit2", kNoItem, 17}, {"hit3", house::Saw, 55}};
+    continueIn("zoom22", {}, {house::Screw, house::Timber, house::Saw});
+    for (const Step& step : steps) {
+        if (step.item != kNoItem) {
+            tap(step.tap);
+            EXPECT_FALSE(level().locked) << step.tap << " moved without its item";
+            select(step.item);
+        }
+        tap(step.tap);
+        EXPECT_TRUE(level().locked) << step.tap;
+        settle();
+        EXPECT_EQ(frame("vice"), step.restsOn) << step.tap;
+    }
+    play("expect not visible mcHint_08\nexpect tappable obj19");
+}
+
 TEST_F(ClockmakersHouse, ClosingAnyViewThrowsAwayEveryEmptiedContainer) {
     continueIn("main2", {"obj_taken5", "obj_taken15", "obj_taken22"},
                {house::Tube, house::Pouch, house::RedBox, house::Battery});
