@@ -10,7 +10,7 @@ namespace qm {
 
 GameMc::GameMc(const LevelTable& table, std::shared_ptr<const Bundle> bundle, Clip& root, LevelShell& shell,
                CommonCode& objCommon, int level)
-    : table_(table), bundle_(std::move(bundle)), level_(level),
+    : table_(table), bundle_(std::move(bundle)), WalkThrough_url_no_(level),
       library_(root.stage(), &shell.classes()), context_{makeClip(root), library_, shell, objCommon},
       data_(table, shell.savedGame(level)) {
     showStart();
@@ -35,7 +35,7 @@ void GameMc::goTo(std::string_view label) {
 
 void GameMc::clean() {
     data_.resets();
-    context_.shell.storeData1(data_.record());
+    context_.parentContainer.storeData1(data_.record());
 }
 
 void GameMc::removel() {
@@ -85,17 +85,25 @@ void GameMc::showFrame(std::string_view label) {
 
 void GameMc::showStart() {
     showFrame("start");
-    const auto newGame = [this] {
-        clean();
-        play();
-    };
     const auto instructions = [this] {
         clean();
         showFrame("inst");
         showInstructions(context_, [this] { play(); });
     };
-    showStartScreen(context_, level_, bundle_->text("title", context_.objCommon.Language), table_.playButtonsClick,
-                    {newGame, data_.inProgress() ? Action([this] { play(); }) : Action(), instructions});
+    showStartScreen(context_, WalkThrough_url_no_, bundle_->text("title", context_.objCommon.Language),
+                    table_.playButtonsClick,
+                    {[this] { playfn1(); }, data_.inProgress() ? Action([this] { play(); }) : Action(), instructions});
+}
+
+void GameMc::playfn1() {
+    clean();
+    play();
+}
+
+void GameMc::playagnfn() {
+    context_.soundoff();
+    clean();
+    showStart();
 }
 
 void GameMc::play() {
@@ -109,11 +117,7 @@ void GameMc::play() {
 void GameMc::end() {
     removel();
     showFrame(kEndScreen);
-    showEndScreen(context_, level_, data_.timeCount(), [this] {
-        context_.shell.soundOff();
-        clean();
-        showStart();
-    });
+    showEndScreen(context_, WalkThrough_url_no_, data_.timeCount(), [this] { playagnfn(); });
     // Only now that the shell has recorded the finish: a crash before it must leave the game to be continued.
     clean();
     for (const Flag& flag : table_.setAtEnd) {

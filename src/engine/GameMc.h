@@ -31,12 +31,16 @@ private:
     Clip& makeClip(Clip& root);
     void showFrame(std::string_view label);
     void showStart();
+    /// Starts a new game, whatever was saved.
+    void playfn1();
+    /// The end screen's replay: back to the start screen, with nothing to continue.
+    void playagnfn();
     void play();
     void end();
 
     const LevelTable& table_;
     std::shared_ptr<const Bundle> bundle_;
-    int level_;
+    int WalkThrough_url_no_; ///< The level's number, as the shell gave it.
     Library library_;
     LevelContext context_;
     LevelData data_;

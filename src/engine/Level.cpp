@@ -10,8 +10,8 @@ public:
     TableLevel(LevelTable table, std::shared_ptr<const Bundle> bundle, Clip& root)
         : table_(std::move(table)), bundle_(std::move(bundle)), root_(root) {}
 
-    void getAccess(LevelShell& shell, CommonCode& objCommon, int level) override {
-        gameMc_.emplace(table_, bundle_, root_, shell, objCommon, level);
+    void getAccess(LevelShell& shell, CommonCode& objCommon, int wNo) override {
+        gameMc_.emplace(table_, bundle_, root_, shell, objCommon, wNo);
     }
 
     RunningLevel& gameMc() override { return gameMc_.value(); }

@@ -6,7 +6,7 @@
 #include "engine/LevelTable.h"
 #include "engine/props/DialLock.h"
 #include "engine/props/Displays.h"
-#include "engine/props/Pickup.h"
+#include "engine/props/PickupProp.h"
 #include "engine/props/Rules.h"
 #include "engine/props/UseTarget.h"
 

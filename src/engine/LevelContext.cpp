@@ -10,15 +10,15 @@ Clip& LevelContext::add(std::string_view className, Clip& holder, std::string na
 
 void LevelContext::playsound(std::string_view name) const {
     if (objCommon.effctsound) {
-        shell.playEffect(std::string(name) + "_2");
+        parentContainer.playEffect(std::string(name) + "_2");
     }
 }
 
 void LevelContext::gamesound() const {
     if (objCommon.bgsoundon) {
-        shell.playMusic("soundBg_2");
+        parentContainer.playMusic("soundBg_2");
     } else {
-        shell.soundOff();
+        soundoff();
     }
 }
 

@@ -57,7 +57,7 @@ void LevelData::resets() {
     inventory_ = Inventory(table_.stackable);
 }
 
-void LevelData::openInventory() {
+void LevelData::hideinventary() {
     if (!inProgress()) {
         clearSlotKeys(inventory_.slotCount());
     }

@@ -20,7 +20,7 @@ public:
     /// Forgets the game but for the table's kept flags, and takes a new, empty record.
     void resets();
     /// Brings the record's inventory keys up to date as play begins.
-    void openInventory();
+    void hideinventary();
 
     bool holds(const When& condition) const { return condition.holds(flags_); }
     /// False when it was set already.

@@ -69,10 +69,10 @@ struct LevelTable {
     bool playButtonsClick = false;   ///< The start screen's new-game buttons play the click.
     bool listsRepeatedHints = false; ///< "arrShownHint" grows at every showing of a hint, not only at the first.
 
-    std::vector<Effect> onStart;      ///< The inventory is built, and no scene has been entered yet.
-    std::vector<Effect> afterPickUp;  ///< An item has landed and input is free again.
-    std::vector<Effect> onViewClosed; ///< Any inner view's `closeBtn` was tapped.
-    std::vector<Flag> setAtEnd;       ///< Once the end screen has emptied the saved game.
+    std::vector<Effect> innerWindowFunc; ///< The inventory is built, and no scene has been entered yet.
+    std::vector<Effect> afterPickUp;     ///< An item has landed and input is free again.
+    std::vector<Effect> onViewClosed;    ///< Any inner view's `closeBtn` was tapped.
+    std::vector<Flag> setAtEnd;          ///< Once the end screen has emptied the saved game.
 
     /// A new game starts in "main1".
     std::vector<SceneEntry> scenes;

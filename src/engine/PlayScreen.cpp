@@ -29,31 +29,26 @@ PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, con
     // What stands in a scene is the engine's own child to anyone who looks for it by path.
     sceneHolder_.setName({});
 
-    scope.onClick(display_.settingsButton(), [this] { settings_.open(); });
-    settings_.skipAnswered.connect(scope, [this](bool granted) {
-        updatecoins();
-        if (granted) {
-            goTo(kEndScreen);
-        }
-    });
+    scope.onClick(display_.settingsButton(), [this] { settings_.settings_fun(); });
+    settings_.skipAnswered.connect(scope, [this](bool granted) { level_skipfun(granted); });
     satchel_.bar().slotTapped.connect(scope, [this](Item item, bool endedDrag) { downFun(item, endedDrag); });
-    satchel_.bar().slotLeft.connect(scope, [this] { display_.showItemName(kNoItem); });
+    satchel_.bar().mouseOut.connect(scope, [this] { display_.showItemName(kNoItem); });
     scope.on(sceneHolder_, Input::Press, [this](const InputEvent& event) { checkToShowHint(event.target.name()); });
 }
 
 void PlayScreen::startgame() {
     display_.showClock(data_.inProgress() ? clockText(data_.timeCount()) : "0:0");
-    data_.openInventory();
+    data_.hideinventary();
     // Before the scene, so that a scene which ends the level stops the clock and the music for good.
     resume();
-    run(table_.onStart);
+    run(table_.innerWindowFunc);
     if (!over() && !scene_) {
         enter(*entry_);
     }
 }
 
 void PlayScreen::removel() {
-    context_.shell.soundOff();
+    context_.soundoff();
     clock_.cancel();
     router_.cancel();
     satchel_.bar().releaseArrows();
@@ -122,13 +117,14 @@ void PlayScreen::set(const Flag& flag) {
 
 void PlayScreen::clickFunction(Item item, const Flag& taken) {
     satchel_.pickUp(
-        item, [this, taken] { set(taken); },
-        [this] {
-            holdInput(animating_);
-            context_.shell.AchieveFun17(1);
-            run(table_.afterPickUp);
-        });
+        item, [this, taken] { set(taken); }, [this] { OncompleteFunction1(); });
     holdInput(animating_);
+}
+
+void PlayScreen::OncompleteFunction1() {
+    holdInput(animating_);
+    context_.parentContainer.AchieveFun17(1);
+    run(table_.afterPickUp);
 }
 
 void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
@@ -138,7 +134,7 @@ void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
 void PlayScreen::solve(const SkippablePuzzle& puzzle, Millis delay) {
     if (!holds(puzzle.solved)) {
         set(puzzle.solved);
-        context_.shell.AchieveFun1(1);
+        context_.parentContainer.AchieveFun1(1);
     }
     GoesTo{.label = puzzle.reward, .after = delay}(*this);
 }
@@ -188,9 +184,16 @@ void PlayScreen::checkToShowHint(const std::string& pressed) {
     }
     context_.playClick();
     if (data_.noteHint(*number)) {
-        context_.shell.reduceHint();
+        context_.parentContainer.reduceHint();
     }
     hintShown.emit(*number, hints_.showHint(*number));
+}
+
+void PlayScreen::level_skipfun(bool granted) {
+    updatecoins();
+    if (granted) {
+        goTo(kEndScreen);
+    }
 }
 
 void PlayScreen::timerfun() {

@@ -50,6 +50,10 @@ private:
     void zoomFun(const std::string& tapped);
     void downFun(Item item, bool endedDrag);
     void checkToShowHint(const std::string& pressed);
+    /// A picked-up item has come to rest.
+    void OncompleteFunction1();
+    /// The shell has answered a request to skip the level.
+    void level_skipfun(bool granted);
     void timerfun();
     void holdInput(bool held);
 

@@ -49,16 +49,20 @@ void Satchel::pickUp(Item item, Action landed, Action done) {
     const Millis untilLanded = stacks ? kUntilStacked : kUntilPlaced;
     scope_.after(untilLanded, [this, item, &flying, landed = std::move(landed)] {
         flying.remove();
-        makingRoom_ = false;
-        data_.addItem(item);
-        refresh();
-        bar_.pulse(*data_.inventory().slotOf(item));
+        OncompleteFunction(item);
         landed();
     });
     scope_.after(untilLanded + kUntilAtRest, [this, done = std::move(done)] {
         pickingUp_ = false;
         done();
     });
+}
+
+void Satchel::OncompleteFunction(Item item) {
+    makingRoom_ = false;
+    data_.addItem(item);
+    refresh();
+    bar_.pulse(*data_.inventory().slotOf(item));
 }
 
 } // namespace qm

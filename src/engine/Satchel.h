@@ -24,6 +24,8 @@ public:
     void pickUp(Item item, Action landed, Action done);
 
 private:
+    /// The flight is over: the item takes its slot.
+    void OncompleteFunction(Item item);
     void refresh() { bar_.show(CFrameL_, makingRoom_); }
 
     LevelContext context_;

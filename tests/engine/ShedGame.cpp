@@ -23,7 +23,8 @@ LevelTable shed() {
             .keptFlags = {{"skip1"}},
             .setAtEnd = {{"skip1"}},
             .scenes = {
-                room("main1", Pickup{Key}, Pickup{Stone}, Pickup{Stone, 3}, Pickup{Chest}, Hint{2, !Flag{"skip1"}}),
+                room("main1", PickupProp{Key}, PickupProp{Stone}, PickupProp{Stone, 3}, PickupProp{Chest},
+                     Hint{2, !Flag{"skip1"}}),
                 closeUp("zoom1", backTo("main1"),
                         UseTarget{.clip = "scales",
                                   .steps = {{.item = Stone, .sets = i_hit(1), .rest = "a2"},

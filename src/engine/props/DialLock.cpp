@@ -27,7 +27,7 @@ public:
             shut_.onClick(dial, [this, &dial] { turn(dial); });
         }
         button_.setButton(true);
-        shut_.onClick(button_, [this] { checkfun2(); });
+        shut_.onClick(button_, [this] { lockFun(); });
     }
 
 private:
@@ -40,19 +40,24 @@ private:
         }
     }
 
-    /// The button was tapped: tries the code.
-    void checkfun2() {
+    /// The button was tapped.
+    void lockFun() {
         play_.playsound("arrowsnd");
-        for (std::size_t index = 0; index < lock_.code.size(); ++index) {
-            if (dialAt(index).currentFrame() != lock_.code[index]) {
-                return;
-            }
-        }
-        if (play_.holds(lock_.needs)) {
+        if (checkfun2() && play_.holds(lock_.needs)) {
             play_.set(lock_.solved);
             shut_.clear();
             open(lock_.motion);
         }
+    }
+
+    /// Whether the dials show the code.
+    bool checkfun2() const {
+        for (std::size_t index = 0; index < lock_.code.size(); ++index) {
+            if (dialAt(index).currentFrame() != lock_.code[index]) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void open(Motion motion) {

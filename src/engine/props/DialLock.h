@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/props/Motion.h"
-#include "engine/props/Pickup.h"
+#include "engine/props/PickupProp.h"
 
 namespace qm {
 
@@ -17,7 +17,7 @@ struct DialLock {
     When needs; ///< The clue has been seen. Before that not even the right code opens the lock.
     Flag solved;
     std::vector<Item> removes;
-    Pickup offers;
+    PickupProp offers;
     int hint = 0; ///< Shown from when the clue has been seen until the lock opens.
     Tidy tidy = Tidy::AtEnd;
     Motion motion = Motion::Locked;

@@ -39,7 +39,7 @@ void hideHint(Play& play, int number) {
     }
 }
 
-void Opened::operator()(Play& play) const {
+void OpenedStateTwin::operator()(Play& play) const {
     Clip& prop = play[clip];
     if (play.holds(once)) {
         prop.gotoAndStop(prop.totalFrames());
@@ -47,7 +47,7 @@ void Opened::operator()(Play& play) const {
     }
 }
 
-void Staged::operator()(Play& play) const {
+void StateDisplay::operator()(Play& play) const {
     Clip& prop = play[clip];
     for (const Stage& stage : stages) {
         if (play.holds(stage.once)) {

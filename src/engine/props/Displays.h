@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/props/Pickup.h"
+#include "engine/props/PickupProp.h"
 
 // Props that show what the flags say when their scene is entered. Clips are named by their path in the scene.
 
@@ -36,16 +36,16 @@ struct Hint {
 void hideHint(Play& play, int number);
 
 /// A clip that stands on its last frame once a condition holds: the box of a puzzle, a lock seen from the room.
-struct Opened {
+struct OpenedStateTwin {
     std::string clip;
     When once;
-    Pickup offers; ///< On that last frame.
+    PickupProp offers; ///< On that last frame.
 
     void operator()(Play& play) const;
 };
 
 /// A clip that stands on the label of the last stage whose condition holds, or else on its first frame.
-struct Staged {
+struct StateDisplay {
     struct Stage {
         When once;
         std::string label;

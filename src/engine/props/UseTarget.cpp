@@ -105,10 +105,10 @@ private:
             return;
         }
         if (step().sockets.empty()) {
-            attempt(step().tap, step().item, step().sets, event.target);
+            onHit(step().tap, step().item, step().sets, event.target);
         }
         for (const Socket& socket : step().sockets) {
-            attempt(socket.tap, socket.item, socket.sets, event.target);
+            onHit(socket.tap, socket.item, socket.sets, event.target);
         }
         showFilledParts();
         if (done(step())) {
@@ -116,7 +116,8 @@ private:
         }
     }
 
-    void attempt(const std::string& tap, Item item, const Flag& flag, const Clip& tapped) {
+    /// Does a step, or fills a socket, if the tap and the selected item fit it.
+    void onHit(const std::string& tap, Item item, const Flag& flag, const Clip& tapped) {
         const bool fits = item == kNoItem || item == play_.selected();
         if (!fits || play_.holds(flag) || !part(tap).contains(tapped) || !turnedFully()) {
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/props/Motion.h"
-#include "engine/props/Pickup.h"
+#include "engine/props/PickupProp.h"
 
 namespace qm {
 
@@ -42,7 +42,7 @@ struct UseTarget {
 
     // At the end, in this order, whether it was reached by play or on entry:
     int hint = 0; ///< A hint button to hide. To hide one at the tap, give it a `Hint` rule instead.
-    Pickup offers;
+    PickupProp offers;
     Effect atEnd;
     std::string leadsTo; ///< A scene, or "cong" for the way out.
     /// When given, only the first entry that finds the prop done leads on, after a moment, and sets this flag.

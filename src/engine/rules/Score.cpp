@@ -5,7 +5,7 @@
 namespace qm {
 namespace {
 
-constexpr int kOverAllTime = 600;
+constexpr int OverAllTime = 600; ///< The seconds allowed for full marks.
 constexpr int kFullScore = 5000;
 constexpr int kLateScore = 1000;
 constexpr int kLeastScore = 300;
@@ -17,7 +17,7 @@ std::string twoDigits(int number) {
 } // namespace
 
 int scoreValue(int seconds) {
-    return seconds <= kOverAllTime ? kFullScore : std::max(kLateScore - (seconds - kOverAllTime), kLeastScore);
+    return seconds <= OverAllTime ? kFullScore : std::max(kLateScore - (seconds - OverAllTime), kLeastScore);
 }
 
 int starCount(int score) {

@@ -6,7 +6,7 @@ namespace qm {
 namespace {
 
 /// Each star falls in after the one before; the clip leaves out those that were not earned.
-void playStars(Clip& star, int stars) {
+void starFun(Clip& star, int stars) {
     const auto onlyWith = [&star, stars](int needed) {
         return [&star, stars, needed] {
             if (stars < needed) {
@@ -24,10 +24,16 @@ void playStars(Clip& star, int stars) {
     star.play();
 }
 
+/// The next button: leaves this level for the one after it.
+void mcNextagnfn(LevelShell& shell) {
+    shell.MainMenu(LevelExit::Plain);
+    shell.startNextLevel();
+}
+
 } // namespace
 
 void showEndScreen(const LevelContext& context, int level, int seconds, Action playAgain) {
-    LevelShell& shell = context.shell;
+    LevelShell& shell = context.parentContainer;
     const int score = scoreValue(seconds);
     const int stars = starCount(score);
 
@@ -40,13 +46,10 @@ void showEndScreen(const LevelContext& context, int level, int seconds, Action p
         screen["commentMc"].gotoAndStop("skipped");
         screen["congMc.star"].hide();
     } else {
-        playStars(screen["congMc.star"], stars);
+        starFun(screen["congMc.star"], stars);
     }
 
-    screen["next_btn"].onClick([&shell] {
-        shell.MainMenu(LevelExit::Plain);
-        shell.startNextLevel();
-    });
+    screen["next_btn"].onClick([&shell] { mcNextagnfn(shell); });
     screen["playagnbtn1"].onClick(std::move(playAgain));
     screen["home"].onPress([&common = context.objCommon] { common.funHome(); });
     screen["rate"].onPress([&common = context.objCommon] { common.funRateUs(); });

@@ -8,7 +8,7 @@ HintSheet::HintSheet(const LevelContext& context)
     : mcHintContainer_(context.gameMc["mcHintContainer"]), pages_(context.add("HintPages", mcHintContainer_)) {
     context.add("Hintpanel", mcHintContainer_["mcHint"], "hintpanel");
     mcHintContainer_.setChildrenInput(false);
-    mcHintContainer_.onPress([this] { mcHintContainer_.hide(); });
+    mcHintContainer_.onPress([this] { hideHint(); });
 }
 
 std::optional<int> HintSheet::numberOf(std::string_view buttonName) {

@@ -18,6 +18,8 @@ public:
     Clip& showHint(int number);
 
 private:
+    void hideHint() { mcHintContainer_.hide(); }
+
     Clip& mcHintContainer_;
     Clip& pages_;
 };

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kSlotGap = 2;
 constexpr double kArrowStep = 5;
+constexpr Glow myBlur{.blur = 2}; ///< Around the selected item.
 /// The scroller's window. It is taller than the list's mask, so the last slots, which are always empty, stay unseen.
 constexpr double kBoundWidth = 800;
 constexpr double kBoundHeight = 500;
@@ -17,11 +18,11 @@ constexpr double kBoundHeight = 500;
 InventoryBar::InventoryBar(const LevelContext& context, const Inventory& inventory, Item LastFNo, Scope& scope)
     : context_(context), inventory_(inventory), LastFNo_(LastFNo), scope_(scope),
       mcContainer_(context.gameMc["mcContent.mcContainer"]), Invbox_(context, context.gameMc["Invbox"]) {
-    Invbox_.clip()["picture"].setGlow(Glow{.blur = 2});
+    Invbox_.clip()["picture"].setGlow(myBlur);
 
     Clip& arrows = context.add("HScrollbar_1", "scroll", "mcScrollbar");
-    scope.onPress(arrows["mcUpLeft"], [this] { holdArrow(kArrowStep); });
-    scope.onPress(arrows["mcDownRight"], [this] { holdArrow(-kArrowStep); });
+    scope.onPress(arrows["mcUpLeft"], [this] { opMoveArrow(kArrowStep); });
+    scope.onPress(arrows["mcDownRight"], [this] { opMoveArrow(-kArrowStep); });
     for (const Input kind : {Input::Release, Input::StageLeave}) {
         scope.on(scope.stage().root(), kind, [this](const InputEvent&) { releaseArrows(); });
     }
@@ -37,11 +38,10 @@ void InventoryBar::show(Item selected, bool makingRoom) {
 
     if (items.size() != slots_.size()) {
         while (slots_.size() < items.size()) {
-            addSlot();
+            addPage();
         }
         while (slots_.size() > items.size()) {
-            slots_.back().clip().remove();
-            slots_.pop_back();
+            removePage();
         }
         scrollToTop();
     }
@@ -58,7 +58,7 @@ Point InventoryBar::placeOf(int slot) const {
     return slots_.at(static_cast<std::size_t>(slot) - 1).clip()["picture"].localToGlobal({});
 }
 
-void InventoryBar::addSlot() {
+void InventoryBar::addPage() {
     const std::size_t number = slots_.size() + 1;
     Clip& slot = context_.add("containermc", mcContainer_, numberedKey("i", static_cast<int>(number)));
     slot.setY((slot["area"].height() + kSlotGap) * static_cast<double>(slots_.size()));
@@ -68,7 +68,12 @@ void InventoryBar::addSlot() {
             slotTapped.emit(slot.currentFrame(), scroller_->isMovedV());
         }
     });
-    slot.on(Input::Out, [this](const InputEvent&) { slotLeft.emit(); });
+    slot.on(Input::Out, [this](const InputEvent&) { mouseOut.emit(); });
+}
+
+void InventoryBar::removePage() {
+    slots_.back().clip().remove();
+    slots_.pop_back();
 }
 
 void InventoryBar::scrollToTop() {
@@ -85,7 +90,7 @@ void InventoryBar::scrollToTop() {
     scroller_->follow(mcContainer_);
 }
 
-void InventoryBar::holdArrow(double unitsPerFrame) {
+void InventoryBar::opMoveArrow(double unitsPerFrame) {
     releaseArrows();
     arrowHeld_ = scope_.onTick([this, unitsPerFrame] {
         const double end = std::min(kBoundHeight - mcContainer_.height(), 0.0);

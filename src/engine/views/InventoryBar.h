@@ -22,12 +22,16 @@ public:
 
     /// What the slot shows, `LastFNo` for an empty one, and whether the tap only ended a drag of the list.
     Signal<Item, bool> slotTapped;
-    Signal<> slotLeft;
+    /// The pointer has left a slot.
+    Signal<> mouseOut;
 
 private:
-    void addSlot();
+    /// One slot more, or one fewer, at the end of the list.
+    void addPage();
+    void removePage();
     void scrollToTop();
-    void holdArrow(double unitsPerFrame);
+    /// Moves the list on every frame, until the arrows are released.
+    void opMoveArrow(double unitsPerFrame);
 
     LevelContext context_;
     const Inventory& inventory_;

@@ -15,7 +15,7 @@ Language languageOfNumber(const std::string& Langstr) {
 } // namespace
 
 LevelDisplay::LevelDisplay(const LevelContext& context, const Bundle& itemNames)
-    : common_(context.objCommon), itemNames_(itemNames),
+    : common_(context.objCommon), strInventoryObject_(itemNames),
       clip_(context.add("fGamePlayUI", "mcGamePlayUiContainer", "mcGamePlayUI")) {
     clip_["coinT.earn_btn"].onPress([&common = common_] { common.earnvisible(); });
     clip_["gemT.earn_btn"].onPress([&common = common_] { common.earnvisible1(); });
@@ -35,7 +35,7 @@ void LevelDisplay::showClock(std::string text) const {
 
 void LevelDisplay::showItemName(int item) const {
     const Language language = languageOfNumber(common_.Langstr);
-    const std::string name = itemNames_.text(numberedKey("item.", item), language);
+    const std::string name = strInventoryObject_.text(numberedKey("item.", item), language);
     const bool arabic = language == Language::Arabic;
     clip_["txtObject"].setText(arabic ? "" : name);
     clip_["txtObject1"].setText(arabic ? name : "");

@@ -17,7 +17,7 @@ public:
 
 private:
     CommonCode& common_;
-    const Bundle& itemNames_;
+    const Bundle& strInventoryObject_; ///< Holds the items' names in every language.
     Clip& clip_;
 };
 

@@ -17,22 +17,9 @@ LevelSettings::LevelSettings(const LevelContext& context)
         close();
         common.funRateUs();
     });
-    mcSettings_["Levelskip"].onClick([this, &common] {
-        common.skipThisLevel(mcSettings_.scope().guard([this](bool granted) { skipAnswered.emit(granted); }));
-    });
-
-    // A click on either side of the switch, so that one is heard whichever way the effects go.
-    const auto flip = [this](bool& sound) {
-        context_.playClick();
-        sound = !sound;
-        context_.playClick();
-        showSwitches();
-    };
-    mcSettings_["btnMute"].onClick([flip, &common] { flip(common.effctsound); });
-    mcSettings_["btnMute1"].onClick([this, flip, &common] {
-        flip(common.bgsoundon);
-        context_.gamesound();
-    });
+    mcSettings_["Levelskip"].onClick([this] { skiplevelAction(); });
+    mcSettings_["btnMute"].onClick([this] { soundActions(); });
+    mcSettings_["btnMute1"].onClick([this] { BgsoundActions(); });
 
     pauseMc_.onPress([this, &common] {
         hidePause();
@@ -41,7 +28,7 @@ LevelSettings::LevelSettings(const LevelContext& context)
     });
 }
 
-void LevelSettings::open() {
+void LevelSettings::settings_fun() {
     context_.playClick();
     context_.objCommon.Menupausegame();
     showSwitches();
@@ -66,7 +53,28 @@ void LevelSettings::pauseGame() {
     pauseMc_.gotoAndStop(2);
     pauseMc_.bringToFront();
     pauseMc_.show();
-    context_.shell.soundOff();
+    context_.soundoff();
+}
+
+void LevelSettings::skiplevelAction() {
+    context_.objCommon.skipThisLevel(mcSettings_.scope().guard([this](bool granted) { skipAnswered.emit(granted); }));
+}
+
+void LevelSettings::soundActions() {
+    flip(context_.objCommon.effctsound);
+}
+
+void LevelSettings::BgsoundActions() {
+    flip(context_.objCommon.bgsoundon);
+    context_.gamesound();
+}
+
+void LevelSettings::flip(bool& sound) {
+    // A click on either side of the switch, so that one is heard whichever way the effects go.
+    context_.playClick();
+    sound = !sound;
+    context_.playClick();
+    showSwitches();
 }
 
 void LevelSettings::showSwitches() {

@@ -10,7 +10,8 @@ class LevelSettings {
 public:
     explicit LevelSettings(const LevelContext& context);
 
-    void open();
+    /// Opens the panel.
+    void settings_fun();
     bool isOpen() const { return mcSettings_.visible(); }
     /// Takes the pause screen away and leaves the clock held.
     void hidePause();
@@ -21,6 +22,11 @@ public:
 private:
     void close();
     void pauseGame();
+    void skiplevelAction();
+    /// The switch of the effects, and that of the music.
+    void soundActions();
+    void BgsoundActions();
+    void flip(bool& sound);
     void showSwitches();
 
     LevelContext context_;

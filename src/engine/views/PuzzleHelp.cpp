@@ -11,38 +11,38 @@ PuzzleHelp::PuzzleHelp(const LevelContext& context, Play& play, SkippablePuzzle 
     }
     const int number = puzzle_.number;
     context.add("PuzzleBase", play["scont1"], numberedKey("skipBase", number));
-    context.add("btnskip", play["scont"], numberedKey("skip", number)).onPress([this] { offerSkip(); });
-    context.add("btnvideo", play["vcont"], numberedKey("video", number)).onPress([this] { offerSolution(); });
+    context.add("btnskip", play["scont"], numberedKey("skip", number)).onPress([this] { add_skipfun(); });
+    context.add("btnvideo", play["vcont"], numberedKey("video", number)).onPress([this] { add_videofun(); });
 }
 
-void PuzzleHelp::offerSkip() {
+void PuzzleHelp::add_skipfun() {
     context_.playClick();
     // The skip dialogs are numbered 1, 3, 5.
     ask("Puzzleskip", numberedKey("puzzleskip", 2 * puzzle_.number - 1), [this] {
         if (!play_.holds(puzzle_.solved)) {
-            context_.shell.reduceSkip();
+            context_.parentContainer.reduceSkip();
         }
         play_.set(puzzle_.solved);
         play_.goTo(puzzle_.reward);
     });
 }
 
-void PuzzleHelp::offerSolution() {
+void PuzzleHelp::add_videofun() {
     context_.playClick();
     if (play_.holds(puzzle_.walkthroughOpened)) {
         openSolution();
         return;
     }
     ask("Videoskip", numberedKey("videoskip", puzzle_.number), [this] {
-        context_.shell.reduceWalk();
+        context_.parentContainer.reduceWalk();
         play_.set(puzzle_.walkthroughOpened);
         openSolution();
     });
 }
 
 void PuzzleHelp::openSolution() const {
-    context_.shell.NativerUrl(context_.shell.walkthroughSite() + numberedKey("/gatewick/game/qmk-l", level_) +
-                              numberedKey("p", puzzle_.number));
+    context_.parentContainer.NativerUrl(context_.parentContainer.walkthroughSite() +
+                                        numberedKey("/gatewick/game/qmk-l", level_) + numberedKey("p", puzzle_.number));
 }
 
 void PuzzleHelp::ask(std::string_view dialogClass, std::string name, Action onYes) {

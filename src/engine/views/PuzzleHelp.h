@@ -11,8 +11,9 @@ public:
     PuzzleHelp(const LevelContext& context, Play& play, SkippablePuzzle puzzle, int level);
 
 private:
-    void offerSkip();
-    void offerSolution();
+    /// The skip button was pressed, or the solution button.
+    void add_skipfun();
+    void add_videofun();
     void openSolution() const;
     void ask(std::string_view dialogClass, std::string name, Action onYes);
 

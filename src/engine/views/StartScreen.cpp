@@ -34,14 +34,15 @@ void showStartScreen(const LevelContext& context, int level, const std::string& 
 
     Clip& play = context.add("playbtn", "playbt", "playbtn1");
     play.gotoAndStop(inProgress ? "again" : "first");
-    play.onClick([click, inProgress, &popup, newGame = choices.newGame] {
+    const auto playfn = [click, inProgress, &popup, newGame = choices.newGame] {
         click();
         if (inProgress) {
             popup.show();
         } else {
             newGame();
         }
-    });
+    };
+    play.onClick(playfn);
 }
 
 void showInstructions(const LevelContext& context, Action begin) {

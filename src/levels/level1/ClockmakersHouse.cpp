@@ -48,11 +48,11 @@ Scenes cellar() {
              HiddenOnce{obj_taken(Spanner), {"zoom8"}}, HiddenOnce{obj_taken(Tube), {"zoom9"}},
              HiddenOnce{obj_taken(Wire), {"zoom12"}}, HiddenOnce{obj_taken(Pouch), {"zoom13"}},
              HiddenOnce{obj_taken(Knife), {"zoom14"}}, //
-             Opened{"drain", keyFished}, HiddenOnce{obj_taken(IronKey), {"zoom10", "drain.obj6"}},
-             Staged{"locker", {{lockerUnlocked, "ajar"}, {lockerOpen, "open"}, {strapUndone, "freed"}}},
+             OpenedStateTwin{"drain", keyFished}, HiddenOnce{obj_taken(IronKey), {"zoom10", "drain.obj6"}},
+             StateDisplay{"locker", {{lockerUnlocked, "ajar"}, {lockerOpen, "open"}, {strapUndone, "freed"}}},
              HiddenOnce{obj_taken(kBatteryTaken), {"zoom11", "locker.obj8"}}),
-        closeUp("zoom8", backTo("main2"), Pickup{Spanner}),
-        closeUp("zoom9", backTo("main2"), Pickup{Tube}),
+        closeUp("zoom8", backTo("main2"), PickupProp{Spanner}),
+        closeUp("zoom9", backTo("main2"), PickupProp{Tube}),
         closeUp(
             "zoom10", backTo("main2"),
             UseTarget{.clip = "drain", .steps = {{.item = Hook, .sets = keyFished}}, .hint = 3, .offers = {IronKey}}),
@@ -63,9 +63,9 @@ Scenes cellar() {
                                     {.tap = "hit3", .item = Spanner, .sets = strapUndone}},
                           .hint = 4,
                           .offers = {.item = Battery, .taken = kBatteryTaken}}),
-        closeUp("zoom12", backTo("main2"), Pickup{Wire}),
-        closeUp("zoom13", backTo("main2"), Pickup{Pouch}),
-        closeUp("zoom14", backTo("main2"), Pickup{Knife}),
+        closeUp("zoom12", backTo("main2"), PickupProp{Wire}),
+        closeUp("zoom13", backTo("main2"), PickupProp{Pouch}),
+        closeUp("zoom14", backTo("main2"), PickupProp{Knife}),
     };
 }
 
@@ -76,12 +76,12 @@ Scenes study() {
     const Flag sawCaseOpen = i_hit(23);
     const SkippablePuzzle tokens{
         .number = 1, .solved = puzzlesolved(61), .reward = "zoom18", .walkthroughOpened = puzzlesolved(15)};
-    const Opened tokenBox{"box", tokens.solved, {RedBox}};
+    const OpenedStateTwin tokenBox{"box", tokens.solved, {RedBox}};
     return {
-        room("main3", Opened{"cat", catWoken}, //
-             Opened{"parcel", ropeCut}, HiddenOnce{obj_taken(Cloth), {"zoom16", "parcel.obj12"}},
-             Opened{"board", boardWiped, {Board}}, HiddenOnce{obj_taken(Board), {"zoom17"}},
-             Opened{"sawCase", sawCaseOpen, {Saw}}, HiddenOnce{obj_taken(Saw), {"zoom19"}}, //
+        room("main3", OpenedStateTwin{"cat", catWoken}, //
+             OpenedStateTwin{"parcel", ropeCut}, HiddenOnce{obj_taken(Cloth), {"zoom16", "parcel.obj12"}},
+             OpenedStateTwin{"board", boardWiped, {Board}}, HiddenOnce{obj_taken(Board), {"zoom17"}},
+             OpenedStateTwin{"sawCase", sawCaseOpen, {Saw}}, HiddenOnce{obj_taken(Saw), {"zoom19"}}, //
              tokenBox, HiddenOnce{obj_taken(RedBox), {"box.zoom18"}}),
         closeUp("zoom16", backTo("main3"), Sets{catWoken},
                 UseTarget{.clip = "parcel", .steps = {{.item = Knife, .sets = ropeCut}}, .hint = 5, .offers = {Cloth}}),
@@ -112,19 +112,19 @@ Scenes loft() {
     const Flag grilleRaised = i_hit(18);
     const SkippablePuzzle wheels{
         .number = 2, .solved = puzzlesolved(62), .reward = "zoom24", .walkthroughOpened = puzzlesolved(14)};
-    const Opened wheelBox{"box", wheels.solved, {BlueBox}};
+    const OpenedStateTwin wheelBox{"box", wheels.solved, {BlueBox}};
     const UseTarget FinalTarget{
         .clip = "wayOut", .steps = {{.item = GreatSpanner, .sets = i_hit(20)}}, .leadsTo = "cong"};
     return {
         room("main4", HiddenOnce{obj_taken(Timber), {"zoom20"}}, HiddenOnce{obj_taken(Screw), {"zoom21"}},
-             Staged{"vice", {{screwFitted, "s2"}, {timberSet, "s3"}, {viceTight, "s4"}, {timberSawn, "s5"}}},
+             StateDisplay{"vice", {{screwFitted, "s2"}, {timberSet, "s3"}, {viceTight, "s4"}, {timberSawn, "s5"}}},
              HiddenOnce{obj_taken(Tally), {"zoom22", "vice.obj19"}}, //
-             Opened{"cupboard", cupboardOpen, {MoonKey}}, HiddenOnce{obj_taken(MoonKey), {"zoom23"}},
-             Opened{"chest", chestOpen}, HiddenOnce{obj_taken(Wheel), {"zoom25", "chest.obj23"}},
-             Opened{"hoist", grilleRaised}, HiddenOnce{obj_taken(GreatSpanner), {"zoom26", "hoist.obj24"}}, //
+             OpenedStateTwin{"cupboard", cupboardOpen, {MoonKey}}, HiddenOnce{obj_taken(MoonKey), {"zoom23"}},
+             OpenedStateTwin{"chest", chestOpen}, HiddenOnce{obj_taken(Wheel), {"zoom25", "chest.obj23"}},
+             OpenedStateTwin{"hoist", grilleRaised}, HiddenOnce{obj_taken(GreatSpanner), {"zoom26", "hoist.obj24"}}, //
              wheelBox, HiddenOnce{obj_taken(BlueBox), {"box.zoom24"}}, FinalTarget),
-        closeUp("zoom20", backTo("main4"), Pickup{Timber}),
-        closeUp("zoom21", backTo("main4"), Pickup{Screw}),
+        closeUp("zoom20", backTo("main4"), PickupProp{Timber}),
+        closeUp("zoom21", backTo("main4"), PickupProp{Screw}),
         closeUp("zoom22", backTo("main4"),
                 UseTarget{.clip = "vice",
                           .steps = {{.tap = "rt1", .item = Screw, .sets = screwFitted, .rest = "s2"},
@@ -201,7 +201,7 @@ LevelTable clockmakersHouse() {
         .keptFlags = {skip1()},
         .playButtonsClick = true,
         .listsRepeatedHints = true,
-        .onStart = {emptyPouch},
+        .innerWindowFunc = {emptyPouch},
         .onViewClosed = {Removes{{Tube}, obj_taken(Hook)}, emptyPouch, Removes{{RedBox}, obj_taken(Electrometer)}},
         .setAtEnd = {skip1()},
     };

@@ -57,7 +57,7 @@ private:
 
 void TokenSlidePuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
-    Clip& clip = play["puzzle"];
+    Clip& clip = play["TokenSlidePuzzle"];
     clip.attach<TokenSlideView>(puzzle, clip, play).begin();
 }
 

@@ -4,7 +4,8 @@
 
 namespace qm {
 
-/// The prop that works the clip `puzzle` by the rules of `TokenBoard`, afresh on every visit, and puts up its help.
+/// The prop that works the clip `TokenSlidePuzzle` by the rules of `TokenBoard`, afresh on every visit, and puts up its
+/// help.
 struct TokenSlidePuzzle {
     SkippablePuzzle puzzle;
 

@@ -76,7 +76,7 @@ struct GuidedPickup {
     void operator()(Play& play) const {
         ShownIf{teaching(), {throughout}}(play);
         point(play, play.holds(obj_taken(item)));
-        Pickup{.item = item, .onTap = [*this](Play& tapped) { point(tapped, true); }}(play);
+        PickupProp{.item = item, .onTap = [*this](Play& tapped) { point(tapped, true); }}(play);
     }
 
     void point(Play& play, bool taken) const {
@@ -175,8 +175,8 @@ std::vector<SceneEntry> workshop() {
              ShownIf{teaching() && !chisel, {"wel", "skipee"}}, ShownIf{teaching() && !hint_view1(), {"ht1"}},
              ShownIf{skip1() || hint_view1(), {"zoom27"}}, takeFun21, disp1, //
              HiddenOnce{chisel, {"obj1"}}, HiddenOnce{hammer, {"obj2"}}, HiddenOnce{lever, {"obj3"}},
-             Staged{"padlock", {{i_hit(1), "wedged"}, {padlockBroken(), "broken"}}}, Opened{"bolt", boltDrawn()},
-             Opened{"wayOn", doorOpen()}),
+             StateDisplay{"padlock", {{i_hit(1), "wedged"}, {padlockBroken(), "broken"}}},
+             OpenedStateTwin{"bolt", boltDrawn()}, OpenedStateTwin{"wayOn", doorOpen()}),
         closeUp("zoom1", backTo("main1"), GuidedPickup{Chisel, {"arr1", "dw2"}, "arr10", "ht1"}),
         closeUp("zoom2", backTo("main1"), GuidedPickup{Hammer, {"arr2", "dw3"}, "arr11", "ht2"}),
         closeUp("zoom3", backTo("main1"), TutorialPuzzleA),

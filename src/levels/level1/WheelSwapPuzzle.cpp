@@ -81,7 +81,7 @@ private:
 
 void WheelSwapPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
-    Clip& clip = play["puzzle"];
+    Clip& clip = play["WheelSwapPuzzle"];
     clip.attach<WheelSwapView>(puzzle, clip, play).begin();
 }
 

@@ -4,7 +4,8 @@
 
 namespace qm {
 
-/// The prop that works the clip `puzzle` by the rules of `WheelRing`, afresh on every visit, and puts up its help.
+/// The prop that works the clip `WheelSwapPuzzle` by the rules of `WheelRing`, afresh on every visit, and puts up its
+/// help.
 struct WheelSwapPuzzle {
     SkippablePuzzle puzzle;
 

@@ -50,7 +50,7 @@ struct Cache {
     std::string button;
 
     void operator()(Play& play) const {
-        Opened{clip, opened}(play);
+        OpenedStateTwin{clip, opened}(play);
         HiddenOnce{opened && obj_taken(object), {numberedKey(clip + ".obj", object), button}}(play);
     }
 };
@@ -79,10 +79,11 @@ Scenes quay() {
     return {
         room("main1", lying(1), lying(2), lying(3), Cache{"puz1", i_hit(1), 14, "zoom14"},
              Cache{"puz2", i_hit(2), 15, "zoom15"},
-             Staged{"lpuz1", {{i_hit(4), "a2"}, {i_hit(5), "a3"}, {i_hit(6), "a4"}}}, ShownIf{i_hit(6), {"main2"}}),
-        closeUp("zoom1", back, Pickup{Flint}),
-        closeUp("zoom2", back, Pickup{MooringStone}),
-        closeUp("zoom3", back, Pickup{.item = MooringStone, .object = 3}),
+             StateDisplay{"lpuz1", {{i_hit(4), "a2"}, {i_hit(5), "a3"}, {i_hit(6), "a4"}}},
+             ShownIf{i_hit(6), {"main2"}}),
+        closeUp("zoom1", back, PickupProp{Flint}),
+        closeUp("zoom2", back, PickupProp{MooringStone}),
+        closeUp("zoom3", back, PickupProp{.item = MooringStone, .object = 3}),
         closeUp("zoom14", back, Hint{1, !i_hit(1)},
                 UseTarget{.clip = "puz1", .steps = {{.item = Flint, .sets = i_hit(1)}}, .offers = {Cutter}}),
         closeUp("zoom15", back, Hint{2, !i_hit(2)},
@@ -107,10 +108,10 @@ Scenes guardroom() {
     return {
         room("main2", lying(4), lying(5), lying(6), lying(7), HiddenOnce{puzzlesolved(1), {"zoom4"}},
              Cache{"opuzle1", puzzlesolved(1), 23, "zoom23"}),
-        closeUp("zoom4", back, Pickup{Queen}, OnBack{Sets{obj_taken(4)}}),
-        closeUp("zoom5", back, Pickup{HandBag}),
-        closeUp("zoom6", back, Pickup{Hammer}),
-        closeUp("zoom7", back, Pickup{GasPipe}),
+        closeUp("zoom4", back, PickupProp{Queen}, OnBack{Sets{obj_taken(4)}}),
+        closeUp("zoom5", back, PickupProp{HandBag}),
+        closeUp("zoom6", back, PickupProp{Hammer}),
+        closeUp("zoom7", back, PickupProp{GasPipe}),
         closeUp("zoom23", back, ShownIf{!i_hit(15) && !puzzlesolved(1), {"stuckNote"}},
                 Cue{"opuz1", 6, Removes{{HandBag, Gas}}},
                 DialLock{.clip = "opuz1",
@@ -137,17 +138,17 @@ Scenes forge() {
                                  .helpOnce = clueRead};
     return {
         room("main3", lying(8), lying(9), lying(10), lying(11), Cache{"puz3", i_hit(3), 16, "zoom16"},
-             Cache{"puzzle1", wheels.solved, 28, "puzzle1.zoom28"}, Opened{"dpuz2a", i_hit(7)},
+             Cache{"puzzle1", wheels.solved, 28, "puzzle1.zoom28"}, OpenedStateTwin{"dpuz2a", i_hit(7)},
              ShownIf{i_hit(7), {"main4"}}),
-        closeUp("zoom8", back, Pickup{Knife}),
-        closeUp("zoom9", back, Pickup{Gas}),
-        closeUp("zoom10", back, Pickup{Valve}),
-        closeUp("zoom11", back, Pickup{Axe}),
+        closeUp("zoom8", back, PickupProp{Knife}),
+        closeUp("zoom9", back, PickupProp{Gas}),
+        closeUp("zoom10", back, PickupProp{Valve}),
+        closeUp("zoom11", back, PickupProp{Axe}),
         closeUp("zoom16", back, Hint{3, !i_hit(3)},
                 UseTarget{.clip = "puz3", .steps = {{.item = Hammer, .sets = i_hit(3)}}, .offers = {Bishop}}),
         closeUp("zoom61", back, Hint{9, clueRead}, ShownIf{clueRead, {"a1"}}, ShownIf{!clueRead, {"stuckNote"}},
                 WheelPairPuzzle{wheels}),
-        closeUp("zoom28", back, Removes{{CluePaper}}, Pickup{.item = SteelKey, .object = 28}),
+        closeUp("zoom28", back, Removes{{CluePaper}}, PickupProp{.item = SteelKey, .object = 28}),
         closeUp("zoom22", back, Hint{7, !i_hit(7)},
                 UseTarget{.clip = "dpuz2", .steps = {{.item = SteelKey, .sets = i_hit(7)}}, .leadsTo = "main4"}),
     };
@@ -162,14 +163,14 @@ Scenes seaGate() {
     return {
         room("main4", Hint{13, !bridgeDown}, lying(12), HiddenOnce{obj_taken(13), {"obj13"}},
              HiddenOnce{obj_taken(35), {"obj35"}}, HiddenOnce{obj_taken(13) && obj_taken(35), {"zoom13"}},
-             Cache{"puzzle2", tiles.solved, 29, "puzzle2.zoom29"}, Opened{"puz4a", boxOpen},
-             Staged{"box", {{boxOpen, "s1"}, {bridgeDown, "s2"}}},
-             Staged{"door", {{i_hit(10), "a2"}, {i_hit(11), "a3"}}}, ShownIf{!boxOpen, {"zoom17"}},
+             Cache{"puzzle2", tiles.solved, 29, "puzzle2.zoom29"}, OpenedStateTwin{"puz4a", boxOpen},
+             StateDisplay{"box", {{boxOpen, "s1"}, {bridgeDown, "s2"}}},
+             StateDisplay{"door", {{i_hit(10), "a2"}, {i_hit(11), "a3"}}}, ShownIf{!boxOpen, {"zoom17"}},
              ShownIf{boxOpen && !bridgeDown, {"zoom30"}}, ShownIf{bridgeDown, {"zoom21"}}, sendGull),
-        closeUp("zoom12", back, Pickup{Tape}),
-        closeUp("zoom13", back, Pickup{QuillKey}, Pickup{.item = RustyKey, .object = 35}),
+        closeUp("zoom12", back, PickupProp{Tape}),
+        closeUp("zoom13", back, PickupProp{QuillKey}, PickupProp{.item = RustyKey, .object = 35}),
         closeUp("zoom62", back, SlideTilePuzzle{tiles}),
-        closeUp("zoom29", back, Pickup{.item = Lever, .object = 29}),
+        closeUp("zoom29", back, PickupProp{.item = Lever, .object = 29}),
         closeUp("zoom17", back, Hint{4, !boxOpen},
                 UseTarget{.clip = "puz4", .steps = {{.item = Lever, .sets = boxOpen}}, .leadsTo = "zoom30"}),
         closeUp(
@@ -218,7 +219,7 @@ LevelTable harbourFort() {
                         {Bishop, "iner3"},
                         {Box, "iner4"},
                         {CluePaper, "iner5"}},
-        .onStart = {emptyBox},
+        .innerWindowFunc = {emptyBox},
         .onViewClosed = {emptyBox, Removes{{HandBag}, obj_taken(31)}, Removes{{Gas}, obj_taken(32)}},
     };
     for (const Scenes& part : {quay(), guardroom(), forge(), seaGate(), innerViews()}) {

@@ -38,7 +38,7 @@ private:
     /// The reset button was pressed.
     void rst1() {
         play_.playsound("arrowsnd");
-        board_.reset();
+        board_.z1fun();
         glowing_ = 0;
         show();
     }
@@ -57,7 +57,7 @@ private:
         if (board_.selected() == 0) {
             return;
         }
-        direction_ = direction;
+        p1str1_ = direction;
         if (!nextStep_.active()) {
             scheduleStep();
         }
@@ -70,20 +70,26 @@ private:
     /// One step of a slide, or its end.
     void movingFun() {
         const int from = board_.selected();
-        const bool moved = board_.step(direction_);
-        if (moved) {
-            scheduleStep();
-        } else {
-            glowing_ = 0;
+        if (!board_.step(p1str1_)) {
+            checky();
+            return;
         }
+        scheduleStep();
         if (puzz1_) {
-            puzz1_->setInput(!moved);
+            puzz1_->setInput(false);
             show();
-            if (moved) {
-                glide(cellClip(board_.selected()), cellClip(from).position());
-            }
+            glide(cellClip(board_.selected()), cellClip(from).position());
         }
-        if (!moved && board_.solved()) {
+    }
+
+    /// The tile has come to rest.
+    void checky() {
+        glowing_ = 0;
+        if (puzz1_) {
+            puzz1_->setInput(true);
+            show();
+        }
+        if (board_.solved()) {
             play_.solve(puzzle_);
         }
     }
@@ -106,8 +112,8 @@ private:
     ClipRef puzz1_;
     Play& play_;
     TileBoard board_;
-    Direction direction_ = Direction::Left;
-    int glowing_ = 0; ///< The cell that was pressed, until its slide ends.
+    Direction p1str1_ = Direction::Left; ///< The way that the tile is to slide.
+    int glowing_ = 0;                    ///< The cell that was pressed, until its slide ends.
     Task nextStep_;
 };
 
@@ -115,7 +121,7 @@ private:
 
 void SlideTilePuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
-    std::make_shared<SlideTileView>(puzzle, play["slideTiles.puzz1"], play)->begin();
+    std::make_shared<SlideTileView>(puzzle, play["SlideTilePuzzle.puzz1"], play)->begin();
 }
 
 } // namespace qm

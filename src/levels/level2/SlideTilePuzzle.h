@@ -4,7 +4,7 @@
 
 namespace qm {
 
-/// The prop that works the clip `slideTiles` by the rules of `TileBoard`, afresh on every visit, and puts up the
+/// The prop that works the clip `SlideTilePuzzle` by the rules of `TileBoard`, afresh on every visit, and puts up the
 /// puzzle's help. A slide belongs to the level: it goes on when the view is left, and may still solve the puzzle.
 struct SlideTilePuzzle {
     SkippablePuzzle puzzle;

@@ -49,12 +49,16 @@ private:
 
     /// The check button was pressed. It stays down until a press finds one of the pairs.
     void check61_fun() {
-        Clip& ck = puz61_["ck"];
-        ck.gotoAndStop(2);
-        if (!wheels_.check()) {
-            return;
+        puz61_["ck"].gotoAndStop(2);
+        if (wheels_.check()) {
+            chk61();
         }
+    }
+
+    /// A pair was found.
+    void chk61() {
         show();
+        Clip& ck = puz61_["ck"];
         ck.scope().after(kCheckButtonReturn, [&ck] { ck.gotoAndStop(1); });
         if (wheels_.solved()) {
             play_.solve(puzzle_);
@@ -90,7 +94,7 @@ private:
 
 void WheelPairPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
-    Clip& puz61 = play["wheelPair.puz61"];
+    Clip& puz61 = play["WheelPairPuzzle.puz61"];
     puz61.attach<WheelPairView>(puzzle, puz61, play).begin();
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using Scenes = std::vector<SceneEntry>;
 /// Stands open, with its item in it, once its puzzle is solved or skipped.
-using PuzzleRewardClip = Opened;
+using PuzzleRewardClip = OpenedStateTwin;
 
 // The slides go by the numbers on their labels.
 enum : Item {
@@ -46,7 +46,7 @@ HiddenOnce lying(Item item, std::string closeUp) {
 /// A dial lock as its room shows it: open once it is solved, with its reward in it until that is taken.
 Effect seenFromRoom(const DialLock& lock, std::string clip) {
     const Item reward = lock.offers.item;
-    return [opened = Opened{clip, lock.solved},
+    return [opened = OpenedStateTwin{clip, lock.solved},
             emptied = HiddenOnce{obj_taken(reward), {numberedKey(clip + ".obj", reward)}}](Play& play) {
         opened(play);
         emptied(play);
@@ -88,11 +88,11 @@ Scenes airlock() {
     return {
         tidyRoom("main1", lying(WeldingBit, "zoom1"), lying(Cables, "zoom2"), lying(Axe, "zoom3"),
                  lying(BlueValveWheel, "zoom5"), crate, HiddenOnce{obj_taken(RedValveWheel), {"crate.zoom4"}}, door),
-        closeUp("zoom1", back, Pickup{WeldingBit}),
-        closeUp("zoom2", back, Pickup{Cables}),
-        closeUp("zoom3", back, Pickup{Axe}),
+        closeUp("zoom1", back, PickupProp{WeldingBit}),
+        closeUp("zoom2", back, PickupProp{Cables}),
+        closeUp("zoom3", back, PickupProp{Axe}),
         closeUp("zoom4", back, Hint{1, !i_hit(1)}, crate),
-        closeUp("zoom5", back, Pickup{BlueValveWheel}),
+        closeUp("zoom5", back, PickupProp{BlueValveWheel}),
         closeUp("zoom6", back, Hint{2, !i_hit(4)}, leadingTo("main2", puzzlesolved(25), door)),
     };
 }
@@ -128,7 +128,7 @@ Scenes chemistryBench() {
         tidyRoom("main2", lying(Liquid, "zoom7"), cage, HiddenOnce{obj_taken(Flask), {"cage.zoom9"}}, apparatus,
                  HiddenOnce{safe.solved, {"apparatus.zoom23"}}, seenFromRoom(safe, "safe"),
                  HiddenOnce{obj_taken(Wheel), {"zoom10"}}),
-        closeUp("zoom7", back, Pickup{Liquid}),
+        closeUp("zoom7", back, PickupProp{Liquid}),
         closeUp("zoom9", back, Hint{3, !i_hit(8)}, cage),
         closeUp("zoom10", back, safe),
         closeUp("zoom23", back, Hint{9, !tubesFilled}, apparatus),
@@ -148,14 +148,14 @@ Scenes pumpRoom() {
                  lying(CluePaper, "zoom16"), lying(Screwdriver, "zoom22"), recorder,
                  HiddenOnce{obj_taken(FourthSlide), {"recorder.zoom14"}}, locker,
                  HiddenOnce{obj_taken(BunsenBurner), {"locker.zoom12"}}, passage),
-        closeUp("zoom8", back, Pickup{Hammer}),
-        closeUp("zoom11", back, Pickup{Regulator}),
+        closeUp("zoom8", back, PickupProp{Hammer}),
+        closeUp("zoom11", back, PickupProp{Regulator}),
         closeUp("zoom12", back, locker),
-        closeUp("zoom13", back, Pickup{Needle}),
+        closeUp("zoom13", back, PickupProp{Needle}),
         closeUp("zoom14", back, Hint{5, !i_hit(10)}, recorder),
         closeUp("zoom15", back, Hint{6, !i_hit(11)}, leadingTo("main4", puzzlesolved(26), passage)),
-        closeUp("zoom16", back, Pickup{CluePaper}),
-        closeUp("zoom22", back, Pickup{Screwdriver}),
+        closeUp("zoom16", back, PickupProp{CluePaper}),
+        closeUp("zoom22", back, PickupProp{Screwdriver}),
         closeUp("zoom61", back, TileRotationPuzzle{tiles}),
     };
 }
@@ -197,7 +197,7 @@ Scenes archive() {
                  FinalTarget()),
         closeUp("zoom17", back, cabinet),
         closeUp("zoom18", back, clam),
-        closeUp("zoom19", back, Pickup{ThirdSlide}),
+        closeUp("zoom19", back, PickupProp{ThirdSlide}),
         closeUp("zoom20", back, microscopeCase),
         closeUp("zoom21", back, strongbox),
         closeUp("zoom62", back, TurntableSliderPuzzle{turntable}),
@@ -242,7 +242,7 @@ LevelTable laboratory() {
         .LastFNo = Empty,
         .inspectable = {{Cables, "iner1"}, {CluePaper, "iner2"}, {Microscope, "iner3"}},
         .listsRepeatedHints = true,
-        .onStart = {bareCables},
+        .innerWindowFunc = {bareCables},
         .afterPickUp = {bareCables, GoesTo{"cong", i_hit(27)}},
         .onViewClosed = {bareCables},
     };

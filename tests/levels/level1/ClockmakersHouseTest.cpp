@@ -138,8 +138,8 @@ TEST_F(ClockmakersHouse, ClosingAnyViewThrowsAwayEveryEmptiedContainer) {
 
 TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
     continueIn("zoom61");
-    play("tap puzzle.n6\ntap reset_btn\ninclude steps/level1/tokens.drive\n"
-         "tap puzzle.n2\nexpect not tappable puzzle.n7\nexpect level.record.puzzlesolved61 true\n"
+    play("tap n6\ntap reset_btn\ninclude steps/level1/tokens.drive\n"
+         "tap n2\nexpect not tappable n7\nexpect level.record.puzzlesolved61 true\n"
          "tap downbtn\nwait 1000\nexpect level.scene main3");
     leaveAndContinue();
     play("tap box.obj14\nuntil level.items [14]");
@@ -148,10 +148,10 @@ TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
 TEST_F(ClockmakersHouse, ASwapHoldsOnlyItsOwnButtonsAndLightsTheLampsOfWheelsInPlace) {
     continueIn("zoom62");
     const Point home = clip("a3").position();
-    play("tap puzzle.n4\nwait 400\nexpect frame a3 4\nexpect not tappable puzzle.n1\nexpect tappable downbtn\n"
+    play("tap n4\nwait 400\nexpect frame a3 4\nexpect not tappable n1\nexpect tappable downbtn\n"
          "wait 200\nexpect frame a3 3\nexpect frame a5 4\nexpect frame v3 2\nexpect frame v5 1\n"
-         "tap puzzle.n2\nwait 600\nexpect frame v3 1\n"
-         "tap reset_btn\nexpect frame a3 4\nexpect frame puzzle.n4 2");
+         "tap n2\nwait 600\nexpect frame v3 1\n"
+         "tap reset_btn\nexpect frame a3 4\nexpect frame n4 2");
     EXPECT_EQ(clip("a3").position(), home);
 }
 

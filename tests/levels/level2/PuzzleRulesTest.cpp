@@ -77,7 +77,7 @@ TEST(TileBoardRules, TheSelectionSurvivesAnEmptyCellAndAReset) {
     EXPECT_FALSE(board.select(1));
     ASSERT_TRUE(board.step(Direction::Left));
 
-    board.reset();
+    board.z1fun();
     EXPECT_EQ(board.tileAt(4), 4);
     EXPECT_EQ(board.selected(), 3);
     EXPECT_FALSE(board.step(Direction::Left));

@@ -36,7 +36,7 @@ std::optional<int> neighbour(int cell, Direction direction) {
 
 } // namespace
 
-void TileBoard::reset() {
+void TileBoard::z1fun() {
     tiles_ = farray;
 }
 
@@ -44,20 +44,20 @@ bool TileBoard::select(int cell) {
     if (tileAt(cell) == kEmpty) {
         return false;
     }
-    selected_ = cell;
+    p1mc_ = cell;
     return true;
 }
 
 bool TileBoard::step(Direction direction) {
-    if (selected_ == 0 || tileAt(selected_) == kEmpty) {
+    if (p1mc_ == 0 || tileAt(p1mc_) == kEmpty) {
         return false;
     }
-    const std::optional<int> next = neighbour(selected_, direction);
+    const std::optional<int> next = neighbour(p1mc_, direction);
     if (!next || tileAt(*next) != kEmpty) {
         return false;
     }
-    std::swap(tiles_[selected_ - 1], tiles_[*next - 1]);
-    selected_ = *next;
+    std::swap(tiles_[p1mc_ - 1], tiles_[*next - 1]);
+    p1mc_ = *next;
     return true;
 }
 

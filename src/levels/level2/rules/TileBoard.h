@@ -15,10 +15,10 @@ public:
     /// Numbered as their buttons are.
     enum class Direction { Left = 1, Down, Right, Up };
 
-    TileBoard() { reset(); }
+    TileBoard() { z1fun(); }
 
     /// Lays out the start again. The selected cell stays selected, whatever it holds now.
-    void reset();
+    void z1fun();
     /// False, and the selection stays, for an empty cell.
     bool select(int cell);
     /// Moves the selected tile by one cell, and the selection with it. False when there is no tile or no room.
@@ -26,12 +26,12 @@ public:
 
     int tileAt(int cell) const { return tiles_.at(cell - 1); }
     /// 0 before the first selection.
-    int selected() const { return selected_; }
+    int selected() const { return p1mc_; }
     bool solved() const;
 
 private:
     std::array<int, kCells> tiles_{};
-    int selected_ = 0;
+    int p1mc_ = 0; ///< The selected cell.
 };
 
 } // namespace qm

@@ -4,9 +4,9 @@
 
 namespace qm {
 
-/// An item lying in view: a tap picks it up, and it is hidden from then on. `Pickup{7}` is the clip `obj7`, which gives
-/// item 7 and sets `obj_taken7`. As another prop's `offers`, it lies inside that prop.
-struct Pickup {
+/// An item lying in view: a tap picks it up, and it is hidden from then on. `PickupProp{7}` is the clip `obj7`, which
+/// gives item 7 and sets `obj_taken7`. As another prop's `offers`, it lies inside that prop.
+struct PickupProp {
     Item item = kNoItem;
     int object = item;  ///< The number in its clip's name.
     int taken = object; ///< The number of its `obj_taken` flag.
@@ -15,6 +15,9 @@ struct Pickup {
     void operator()(Play& play) const { offerIn(play.scene(), play); }
     /// Does nothing for `kNoItem`.
     void offerIn(Clip& holder, Play& play) const;
+
+private:
+    void takeFun(Clip& picture, Play& play) const;
 };
 
 } // namespace qm
