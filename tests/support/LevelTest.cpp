@@ -1,5 +1,7 @@
 #include "support/LevelTest.h"
 
+#include "drive/Finger.h"
+
 #include "runtime/Stage.h"
 
 namespace qm::test {
@@ -113,6 +115,20 @@ void LevelTest::finishLeavingAfterEveryStep(int number, const std::filesystem::p
     }
     EXPECT_EQ(level().scene, "cong");
     EXPECT_TRUE(readSave().get("completed").asRecord()->has(numberedKey("Game", number)));
+}
+
+void LevelTest::expectEveryTargetFitsAFinger(int number, const std::filesystem::path& script) {
+    constexpr int kFingertip = 36;
+    openLevel(number);
+    for (const Move& move : movesOf(script)) {
+        const std::vector<Clip*> targets = clipsAt(driver().stage(), move.action.substr(move.action.find(' ') + 1));
+        Finger finger(driver().stage());
+        const auto fits = [&](const Clip* target) { return finger.fitsOn(*target, kFingertip); };
+        EXPECT_TRUE(targets.empty() || std::ranges::any_of(targets, fits)) << move.action << " in " << level().scene;
+        play(move.action + '\n' + move.aftermath);
+    }
+    kill();
+    writeSave(seasonedPlayer());
 }
 
 std::vector<LevelTest::Rehearsed> LevelTest::rehearse(const std::vector<Move>& moves) {

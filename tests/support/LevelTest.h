@@ -26,6 +26,10 @@ protected:
     /// The script must wait for each animation before its next tap.
     void finishLeavingAfterEveryStep(int number, const std::filesystem::path& script);
 
+    /// Plays such a script, and fails for each clip that it taps but a player could miss. A script finds any point
+    /// that takes the tap, however small; a player aims at the thing.
+    void expectEveryTargetFitsAFinger(int number, const std::filesystem::path& script);
+
 private:
     /// A move as it went when nothing interrupted it.
     struct Rehearsed {

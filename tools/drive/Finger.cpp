@@ -1,5 +1,7 @@
 #include "drive/Finger.h"
 
+#include <array>
+
 namespace qm {
 namespace {
 
@@ -91,6 +93,37 @@ std::optional<Point> Finger::reach(const Clip& clip) {
         return point;
     }
     return search(art.ofNamedChildren, [&](const Clip& target) { return itself(target) || clip.contains(target); });
+}
+
+bool Finger::fitsOn(const Clip& clip, int across) {
+    const auto reaches = [&](int x, int y) {
+        if (!kStageBox.contains({static_cast<double>(x), static_cast<double>(y)})) {
+            return false;
+        }
+        const Clip& target = targetAt(x, y);
+        return &target == &clip || clip.contains(target) || (target.isButton() && target.contains(clip));
+    };
+    // The centres lie on a grid, so the disc is allowed one step of slack.
+    const int radius = across / 2 - kFinestStep;
+    const int slant = radius * 7 / 10;
+    const std::array<std::pair<int, int>, 9> probes{{{0, 0},
+                                                     {-radius, 0},
+                                                     {radius, 0},
+                                                     {0, -radius},
+                                                     {0, radius},
+                                                     {-slant, -slant},
+                                                     {slant, -slant},
+                                                     {-slant, slant},
+                                                     {slant, slant}}};
+    const Rect box = clip.stageBounds().intersected(kStageBox);
+    for (int y = static_cast<int>(box.y) + radius; y <= box.bottom() - radius; y += kFinestStep) {
+        for (int x = static_cast<int>(box.x) + radius; x <= box.right() - radius; x += kFinestStep) {
+            if (std::ranges::all_of(probes, [&](auto probe) { return reaches(x + probe.first, y + probe.second); })) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<Point> Finger::search(const std::vector<Rect>& boxes, const Accepts& accepts) {

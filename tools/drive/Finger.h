@@ -23,6 +23,8 @@ public:
 
     /// A point at which a tap reaches `clip`: if there is one, a point that none of its named children takes.
     std::optional<Point> reach(const Clip& clip);
+    /// Whether taps reach `clip` all over some disc so many units across, and not just on a rim or through a gap.
+    bool fitsOn(const Clip& clip, int across);
 
 private:
     using Accepts = std::function<bool(const Clip& target)>;

@@ -24,6 +24,11 @@ TEST_F(ClockmakersHouse, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
     finishLeavingAfterEveryStep(1, "steps/level1-solved.drive");
 }
 
+TEST_F(ClockmakersHouse, EveryTargetFitsAFinger) {
+    expectEveryTargetFitsAFinger(1, "steps/level1-solved.drive");
+    expectEveryTargetFitsAFinger(1, "steps/level1-skipped.drive");
+}
+
 TEST_F(ClockmakersHouse, TheTutorialOffersOneCloseUpAtATime) {
     const auto expectStep = [this](int step) {
         for (int number = 1; number <= 5; ++number) {

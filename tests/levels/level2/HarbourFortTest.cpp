@@ -29,6 +29,11 @@ TEST_F(HarbourFort, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
     finishLeavingAfterEveryStep(2, "steps/level2-solved.drive");
 }
 
+TEST_F(HarbourFort, EveryTargetFitsAFinger) {
+    expectEveryTargetFitsAFinger(2, "steps/level2-solved.drive");
+    expectEveryTargetFitsAFinger(2, "steps/level2-skipped.drive");
+}
+
 TEST_F(HarbourFort, TheGasPipeCountsAsUsedFromTheTap) {
     continueIn("main3", {"i_hit13"}, {kGas, kGasPipe});
     select(kGas);

@@ -35,6 +35,11 @@ TEST_F(Laboratory, IsFinishedByAPlayerWhoLeavesAfterEveryStep) {
     finishLeavingAfterEveryStep(3, "steps/level3-solved.drive");
 }
 
+TEST_F(Laboratory, EveryTargetFitsAFinger) {
+    expectEveryTargetFitsAFinger(3, "steps/level3-solved.drive");
+    expectEveryTargetFitsAFinger(3, "steps/level3-skipped.drive");
+}
+
 TEST_F(Laboratory, EachValveWheelFitsItsOwnSpindleAndShowsInBothViews) {
     continueIn("main1", {}, {kRedValveWheel, kBlueValveWheel, kWeldingCable});
     select(kWeldingCable);
