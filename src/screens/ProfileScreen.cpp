@@ -40,7 +40,7 @@ void ProfileScreen::show() {
         field.setText(name());
     }
     field.on(Input::TextChanged, [this, &panel](const InputEvent&) { takeTypedName(panel); });
-    showCharactersLeft(panel);
+    panel["_txt1"].setText(std::to_string(textLength()));
     wireGallery(panel["gallery.gallery_items"]);
     panel["ok_btn"].onPress([this, &field] { confirm(field.text()); });
     panel["delet_btn"].setVisible(*isFirsttime_Profile);
@@ -68,11 +68,11 @@ void ProfileScreen::takeTypedName(Clip& panel) {
     sound_.keySound = true;
     frame_str.store();
     ProfileEnter.save(true);
-    showCharactersLeft(panel);
+    panel["_txt1"].setText(std::to_string(textLength()));
 }
 
-void ProfileScreen::showCharactersLeft(Clip& panel) const {
-    panel["_txt1"].setText(std::to_string(kNameLength - characterCount(*nameStr)));
+int ProfileScreen::textLength() const {
+    return kNameLength - characterCount(*nameStr);
 }
 
 void ProfileScreen::confirm(std::string name) {

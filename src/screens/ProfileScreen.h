@@ -20,7 +20,7 @@ private:
     void show();
     void wireGallery(Clip& gallery);
     void takeTypedName(Clip& panel);
-    void showCharactersLeft(Clip& panel) const;
+    int textLength() const; ///< How many characters are left for the name.
     void confirm(std::string name);
     void discard();
     void leave();

@@ -55,10 +55,10 @@ void TitleScreen::wireButtons(Clip& panel) {
     panel["start_mc"].onPress([this] { onclickstartFun(); });
     panel["acieveMc"].onPress([this] { onachieveww(); });
     panel["earnbtn"].onPress([this] { onEarnFun2(); });
-    panel["setting_mc"].onPress([this] { leaveFor(ShellFrame::Settings); });
-    panel["SaveMe"].onClick([this] { leaveFor(ShellFrame::Backup); });
+    panel["setting_mc"].onPress([this] { onclicksetting(); });
+    panel["SaveMe"].onClick([this] { SaveFun(); });
     panel["Exit_btn"].onPress([this] { exitAsked.emit(); });
-    shell_["homebtn"].onClick([this] { shell_.goTo(ShellFrame::Preloader); });
+    shell_["homebtn"].onClick([this] { BackToStart(); });
 }
 
 void TitleScreen::onclickstartFun() {
@@ -84,12 +84,14 @@ void TitleScreen::setUpSideMenu(Clip& menu) {
     FFun(menu["nameboard"]);
 
     menu["close_mc"].onPress([this, &menu] { close_scroll(menu); });
-    menu["nameboard"].onPress([this] { leaveFor(ShellFrame::Profile); });
-    menu["Treasure_btn"].onPress([this] { leaveFor(ShellFrame::Shelf); });
-    menu["share_btn"].onClick([this] {
-        sound_.btnSoundFun();
-        shareAsked.emit();
-    });
+    menu["nameboard"].onPress([this] { onclickprofile(); });
+    menu["Treasure_btn"].onPress([this] { gotoTreasure(); });
+    menu["share_btn"].onClick([this] { fun(); });
+}
+
+void TitleScreen::fun() {
+    sound_.btnSoundFun();
+    shareAsked.emit();
 }
 
 void TitleScreen::FFun(const Clip& nameboard) const {

@@ -32,6 +32,12 @@ private:
     void onclickstartFun();
     void onachieveww(); ///< The missions button.
     void onEarnFun2();
+    void onclicksetting() { leaveFor(ShellFrame::Settings); }
+    void onclickprofile() { leaveFor(ShellFrame::Profile); }
+    void gotoTreasure() { leaveFor(ShellFrame::Shelf); }
+    void SaveFun() { leaveFor(ShellFrame::Backup); }
+    void BackToStart() { shell_.goTo(ShellFrame::Preloader); }
+    void fun(); ///< The share button.
     void setUpSideMenu(Clip& menu);
     void FFun(const Clip& nameboard) const; ///< Shows the player's name and avatar.
     void close_scroll(Clip& menu);          ///< Slides the side menu in or out.

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kMainBundle = "main";
 constexpr std::string_view kCommonUiBundle = "101_CommonUi";
-constexpr std::array<std::string_view, 16> kPanelBundles{
+/// The panel bundles, in the order of their loading.
+constexpr std::array<std::string_view, 16> arrSwfUrl{
     "BG_panel",          "TITLE_panel",    "STORY_panel",         "EARNCOIN_panel",
     "ENTEREXIT_panel",   "LEVELS_panel",   "SKIP_panel",          "WALK_panel",
     "VIDEOHINT_panel",   "HINT_panel",     "MOREGAME_ICON_panel", "SKIPLEVEL_panel",
@@ -31,16 +32,24 @@ AssetClassRegistry::AssetClassRegistry(Stage& stage, Files& files) : Library(sta
 }
 
 void AssetClassRegistry::loadBundles() {
-    commonUiLoad_ = load(kCommonUiBundle, [this] { commonUiLoaded_ = true; });
-    loadPanels(kPanelBundles);
+    commonUiLoad_ = load(kCommonUiBundle, [this] { sndgraphicsLoaded(); });
+    loadSwf();
 }
 
-void AssetClassRegistry::loadPanels(std::span<const std::string_view> names) {
-    if (names.empty()) {
-        PanelsLoaded = true;
+void AssetClassRegistry::loadSwf() {
+    sndloader = load(arrSwfUrl.at(++EFFNO), [this] { graphicsLoaded(); });
+}
+
+void AssetClassRegistry::graphicsLoaded() {
+    if (EFFNO + 1 < std::ssize(arrSwfUrl)) {
+        loadSwf();
     } else {
-        panelLoad_ = load(names.front(), [this, names] { loadPanels(names.subspan(1)); });
+        PanelsLoaded = true;
     }
+}
+
+void AssetClassRegistry::sndgraphicsLoaded() {
+    commonUiLoaded_ = true;
 }
 
 Request AssetClassRegistry::load(std::string_view name, Action added) {

@@ -4,8 +4,6 @@
 #include "runtime/Library.h"
 #include "runtime/Signal.h"
 
-#include <span>
-
 namespace qm {
 
 /// The file extension of every bundle.
@@ -27,16 +25,19 @@ public:
     Signal<const std::string&> failed;
 
 private:
-    void loadPanels(std::span<const std::string_view> names);
+    void loadSwf();           ///< Starts on the next panel bundle.
+    void graphicsLoaded();    ///< A panel bundle is in.
+    void sndgraphicsLoaded(); ///< The common UI bundle is in.
     Request load(std::string_view name, Action added);
     Files::Path pathOf(std::string_view name) const;
     Status addBundle(const Result<Bytes>& bytes);
 
     Files& files_;
     bool commonUiLoaded_ = false;
-    bool PanelsLoaded = false;
     Request commonUiLoad_;
-    Request panelLoad_;
+    bool PanelsLoaded = false;
+    int EFFNO = -1;    ///< Which panel bundle is being loaded.
+    Request sndloader; ///< Its load.
 };
 
 } // namespace qm

@@ -9,18 +9,18 @@
 namespace qm {
 
 BackupScreen::BackupScreen(ShellTimeline& shell, SaveBackup& backup, const ExitPanel& exitPanel, App& app)
-    : shell_(shell), backup_(backup), exitPanel_(exitPanel), scope_(shell.stage()) {
+    : shell_(shell), backup_(backup), exitPanel_(exitPanel), app_(app), scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Backup, scope_, [this] { enter(); });
-    backup_.backedUp.connect(scope_, [this](bool copied) { backupEnded(copied); });
-    backup_.restoreEnded.connect(scope_, [this](bool copied) { restoreEnded(copied); });
-    // The next launch starts every timer and screen afresh from the restored file.
-    scope_.onClick(shell_["RS_POP.RS_CLOSE"], [&app] { app.quit(); });
+    backup_.backedUp.connect(scope_, [this](bool copied) { copied ? MainStorage_COPIED() : MainStorage_IOError(); });
+    backup_.restoreEnded.connect(
+        scope_, [this](bool copied) { copied ? RestoreMainStorage_COPIED() : RestoreMainStorage_IOError(); });
+    scope_.onClick(shell_["RS_POP.RS_CLOSE"], [this] { CloseGame(); });
 }
 
 void BackupScreen::enter() {
     shell_["BKS"].onClick([this] { BackUpMainStorage(); });
     shell_["RS"].onClick([this] { RestoreBackUpMainStorage(); });
-    shell_["ret"].onClick([this] { shell_.goTo(ShellFrame::Title); });
+    shell_["ret"].onClick([this] { ReturnToTitle(); });
     closeOnClick(shell_["nofile"], "ret1");
     closeOnClick(shell_["copyFailed"], "okbtn");
 }
@@ -41,30 +41,46 @@ void BackupScreen::RestoreBackUpMainStorage() {
     }
 }
 
-void BackupScreen::backupEnded(bool copied) {
-    if (!shell_.on(ShellFrame::Backup)) {
-        return;
+void BackupScreen::MainStorage_COPIED() {
+    if (endBackup()) {
+        ReturnToTitle();
     }
-    shell_["pros"].hide();
-    // An open exit panel shows the outcome itself.
-    if (exitPanel_.isOpen()) {
-        return;
-    }
-    if (copied) {
-        shell_.goTo(ShellFrame::Title);
-    } else {
+}
+
+void BackupScreen::MainStorage_IOError() {
+    if (endBackup()) {
         showFailure("backup");
     }
 }
 
-void BackupScreen::restoreEnded(bool copied) {
-    if (copied) {
-        shell_.goTo(ShellFrame::Title);
-        shell_["RS_POP"].show();
-    } else if (shell_.on(ShellFrame::Backup)) {
+void BackupScreen::RestoreMainStorage_COPIED() {
+    ReturnToTitle();
+    shell_["RS_POP"].show();
+}
+
+void BackupScreen::RestoreMainStorage_IOError() {
+    if (shell_.on(ShellFrame::Backup)) {
         shell_["pros"].hide();
         showFailure("restore");
     }
+}
+
+void BackupScreen::ReturnToTitle() {
+    shell_.goTo(ShellFrame::Title);
+}
+
+void BackupScreen::CloseGame() {
+    // The next launch starts every timer and screen afresh from the restored file.
+    app_.quit();
+}
+
+bool BackupScreen::endBackup() {
+    if (!shell_.on(ShellFrame::Backup)) {
+        return false;
+    }
+    shell_["pros"].hide();
+    // An open exit panel shows the outcome itself.
+    return !exitPanel_.isOpen();
 }
 
 void BackupScreen::showFailure(std::string_view kind) {

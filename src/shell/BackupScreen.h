@@ -18,13 +18,20 @@ private:
     void enter();
     void BackUpMainStorage();
     void RestoreBackUpMainStorage();
-    void backupEnded(bool copied);
-    void restoreEnded(bool copied);
+    void MainStorage_COPIED();
+    void MainStorage_IOError();
+    void RestoreMainStorage_COPIED();
+    void RestoreMainStorage_IOError();
+    void ReturnToTitle();
+    void CloseGame();
+    /// Hides the progress clip. False when the outcome is not this screen's to show.
+    bool endBackup();
     void showFailure(std::string_view kind);
 
     ShellTimeline& shell_;
     SaveBackup& backup_;
     const ExitPanel& exitPanel_;
+    App& app_;
     Scope scope_;
 };
 

@@ -9,11 +9,12 @@
 namespace qm {
 
 ExitPanel::ExitPanel(ShellTimeline& shell, CurrentLevel& level, SaveBackup& backup, Sound& sound, App& app)
-    : shell_(shell), level_(level), sound_(sound), app_(app), panel_(shell["exit_panel"]), scope_(shell.stage()) {
+    : shell_(shell), level_(level), backup_(backup), sound_(sound), app_(app), panel_(shell["exit_panel"]),
+      scope_(shell.stage()) {
     scope_.onClick(panel_["exit_btn"], [this] { quitFun(); });
     scope_.onClick(panel_["enter_inside"], [this] { Enter_in(); });
-    scope_.onClick(panel_["BackupBtn"], [&backup] { backup.AutoBackup(); });
-    backup.backedUp.connect(scope_, [this](bool copied) { showBackupOutcome(copied); });
+    scope_.onClick(panel_["BackupBtn"], [this] { DoAutoBackup(); });
+    backup_.backedUp.connect(scope_, [this](bool copied) { showBackupOutcome(copied); });
 }
 
 void ExitPanel::buttonPressed() {
@@ -28,7 +29,7 @@ void ExitPanel::buttonPressed1() {
     sound_.btnSoundFun();
     toggling.emit();
     if (isOpen()) {
-        close();
+        init_fun();
     } else {
         exit_viewfun();
     }
@@ -42,7 +43,7 @@ void ExitPanel::exit_viewfun() {
     panel_.show();
 }
 
-void ExitPanel::close() {
+void ExitPanel::init_fun() {
     panel_.hide();
     panel_.gotoAndStop("closed");
 }
@@ -50,7 +51,7 @@ void ExitPanel::close() {
 void ExitPanel::quitFun() {
     sound_.btnSoundFun();
     if (level_) {
-        close();
+        init_fun();
         level_.leave();
     } else {
         app_.quit();
@@ -59,7 +60,11 @@ void ExitPanel::quitFun() {
 
 void ExitPanel::Enter_in() {
     sound_.btnSoundFun();
-    close();
+    init_fun();
+}
+
+void ExitPanel::DoAutoBackup() {
+    backup_.AutoBackup();
 }
 
 void ExitPanel::showBackupOutcome(bool copied) {

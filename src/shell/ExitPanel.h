@@ -26,14 +26,16 @@ public:
     Signal<> toggling;
 
 private:
-    void exit_viewfun();
-    void close();
+    void exit_viewfun(); ///< Opens the panel.
+    void init_fun();     ///< Closes it.
     void quitFun();
-    void Enter_in();
+    void Enter_in(); ///< The stay button.
+    void DoAutoBackup();
     void showBackupOutcome(bool copied);
 
     ShellTimeline& shell_;
     CurrentLevel& level_;
+    SaveBackup& backup_;
     Sound& sound_;
     App& app_;
     Clip& panel_;

@@ -15,7 +15,7 @@ void LanguageChoice::choose(qm::Language language) {
     Langstr.store(std::to_string(static_cast<int>(language)));
     Language.save(std::string(infoOf(language).word));
     scope_.stage().setLanguage(language);
-    chosen.emit();
+    LangChangeFor_DefaultPanel.emit();
 }
 
 void LanguageChoice::handTo(CommonCode& common) const {

@@ -21,8 +21,8 @@ public:
     void choose(qm::Language language);
     void handTo(CommonCode& common) const;
 
-    /// The player has picked a language, perhaps the same again.
-    Signal<> chosen;
+    /// The player has picked a language, perhaps the same again. The small popups close at this.
+    Signal<> LangChangeFor_DefaultPanel;
 
     /// The first-run language panel has been closed. Until then the title leads straight to it.
     Saved<bool> LangPanelSaw;

@@ -18,21 +18,23 @@ LanguageScreen::LanguageScreen(ShellTimeline& shell, LanguageChoice& language)
     shell_.onEnter(ShellFrame::Languages, scope_,
                    [this] { LanguageSelect(shell_.place("languagepanel_mc1", "Lmc", "LangPanel")); });
     closeOnClick(shell_["lagpop"], "okbtn");
-    language_.chosen.connect(scope_, [this] { shell_["lagpop"].hide(); });
+    language_.LangChangeFor_DefaultPanel.connect(scope_, [this] { shell_["lagpop"].hide(); });
 }
 
 void LanguageScreen::LanguageSelect(Clip& panel) {
     for (const LanguageInfo& info : kLanguages) {
-        panel[buttonOf(info)].onClick([this, &panel, &info] {
-            language_.choose(info.language);
-            markCurrent(panel);
-        });
+        panel[buttonOf(info)].onClick([this, &panel, &info] { selectLanguageFun(panel, info.language); });
     }
     panel["close_btn"].onPress([this] { closeFun22(); });
-    markCurrent(panel);
+    resetFrames(panel);
 }
 
-void LanguageScreen::markCurrent(Clip& panel) const {
+void LanguageScreen::selectLanguageFun(Clip& panel, Language language) {
+    language_.choose(language);
+    resetFrames(panel);
+}
+
+void LanguageScreen::resetFrames(Clip& panel) const {
     const std::string& number = language_.numberText();
     const std::string marked = "l" + (number.empty() ? "1" : number);
     for (const LanguageInfo& info : kLanguages) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Language.h"
 #include "runtime/Scope.h"
 
 namespace qm {
@@ -15,7 +16,8 @@ public:
 
 private:
     void LanguageSelect(Clip& panel);
-    void markCurrent(Clip& panel) const;
+    void selectLanguageFun(Clip& panel, Language language);
+    void resetFrames(Clip& panel) const; ///< Marks the current language, and no other.
     void closeFun22();
 
     ShellTimeline& shell_;

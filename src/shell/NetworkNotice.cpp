@@ -15,7 +15,7 @@ NetworkNotice::NetworkNotice(ShellTimeline& shell, Device& device, LanguageChoic
     });
     shell.onEnter(ShellFrame::Title, scope_, [this] { checkNetworkAvailable(); });
     closeOnClick(internetPopup, "btnClose");
-    language.chosen.connect(scope_, [this] { internetPopup.hide(); });
+    language.LangChangeFor_DefaultPanel.connect(scope_, [this] { internetPopup.hide(); });
 }
 
 void NetworkNotice::checkNetworkAvailable() {

@@ -23,9 +23,13 @@ void SettingsScreen::settingFun1(Clip& panel) {
     withClick("rate_mc", [this] { links_.open(storePage_); });
     withClick("close_btn", [this] { shell_.goTo(ShellFrame::Title); });
     panel["LangBtn"].onPress([this] { shell_.goTo(ShellFrame::Languages); });
-    panel["quit_it"].onPress([this] { app_.quit(); });
+    panel["quit_it"].onPress([this] { quit_it_fun(); });
     wireSwitch(panel["btnMute"], sound_.effctsound);
     wireSwitch(panel["bgsnd_btn"], sound_.bgsoundon);
+}
+
+void SettingsScreen::quit_it_fun() {
+    app_.quit();
 }
 
 void SettingsScreen::wireSwitch(Clip& button, Saved<bool>& flag) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void settingFun1(Clip& panel);
+    void quit_it_fun();
     void wireSwitch(Clip& button, Saved<bool>& flag);
 
     ShellTimeline& shell_;

@@ -16,14 +16,14 @@ constexpr int kRewardCoins = 50;
 
 UpdateCheck::UpdateCheck(ShellTimeline& shell, MainSave& save, LanguageChoice& language, const Settings& settings,
                          Web& web, Links& links)
-    : shell_(shell), settings_(settings), web_(web), IsUpdateClicked{save, "IsUpdateClicked", false},
-      scope_(shell.stage()) {
+    : shell_(shell), settings_(settings), web_(web), links_(links), IsUpdateClicked{save, "IsUpdateClicked", false},
+      CurrentVer(appDescriptor().version), scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Services, scope_, [this] { load_newgamefun(); });
     shell_.entered.connect(scope_, [this](ShellFrame) { offerRewardOnTitle(); });
-    language.chosen.connect(scope_, [this] { shell_["updatepanel"].hide(); });
+    language.LangChangeFor_DefaultPanel.connect(scope_, [this] { shell_["updatepanel"].hide(); });
 
     closeOnClick(shell_["updatepanel"], "closeBtn");
-    scope_.onClick(shell_["updatepanel.goStoreBtn"], [this, &links] { links.open(settings_.storePage()); });
+    scope_.onClick(shell_["updatepanel.goStoreBtn"], [this] { Func(); });
     scope_.onClick(shell_["rewardPanel.claim"], [this] { ClaimBonus(); });
     shell_["rewardPanel.rwd_txt"].setArgument("coins", kRewardCoins);
 }
@@ -35,15 +35,23 @@ void UpdateCheck::load_newgamefun() {
 
 void UpdateCheck::processXML(const XmlElement& descriptor) {
     version1 = descriptor.child("New").attribute("id");
-    if (isNewerVersion(version1, appDescriptor().version)) {
-        shell_["updatepanel"].show();
-        IsUpdateClicked.save(true);
+    if (isNewerVersion(version1, CurrentVer)) {
+        addUpdateFun();
     }
     offerRewardOnTitle();
 }
 
+void UpdateCheck::addUpdateFun() {
+    shell_["updatepanel"].show();
+    IsUpdateClicked.save(true);
+}
+
+void UpdateCheck::Func() {
+    links_.open(settings_.storePage());
+}
+
 void UpdateCheck::offerRewardOnTitle() {
-    const bool due = *IsUpdateClicked && version1 == appDescriptor().version;
+    const bool due = *IsUpdateClicked && version1 == CurrentVer;
     shell_["rewardPanel"].setVisible(due && shell_.on(ShellFrame::Title));
 }
 

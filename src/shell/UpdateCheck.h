@@ -24,13 +24,17 @@ public:
 private:
     void load_newgamefun();
     void processXML(const XmlElement& descriptor);
+    void addUpdateFun(); ///< Offers the newer version, and arms its reward.
+    void Func();         ///< The offer's store button.
     void offerRewardOnTitle();
     void ClaimBonus();
 
     ShellTimeline& shell_;
     const Settings& settings_;
     Web& web_;
+    Links& links_;
     Saved<bool> IsUpdateClicked; ///< A newer version was announced, and its reward has not been claimed.
+    std::string CurrentVer;      ///< The installed version.
     std::string version1;        ///< The announced version; empty until the server has answered.
     Request request_;
     Scope scope_;

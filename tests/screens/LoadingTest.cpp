@@ -92,6 +92,7 @@ TEST_F(Loading, ADamagedPackagedLevelIsReadAgainByTheRetry) {
     packaged.write("Kestrel_2.qmb", "damaged");
     bootToTitle();
     expectFailure([this] { chooseLevel(2); }, "Kestrel_2");
+    play("expect not reads connection");
     packaged.write("Kestrel_2.qmb", sample());
     play("tap refresBtn\nwait 0\nexpect level.number 2\nexpect not visible failmsg");
 }

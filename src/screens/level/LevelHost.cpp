@@ -13,7 +13,7 @@ LevelHost::LevelHost(ShellTimeline& shell, MainSave& save, Progress& progress, L
     : shell_(shell), save_(save), progress_(progress), saves_(saves), sound_(sound), map_(map), loader_(loader),
       handOver_(handOver), scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Level, scope_, [this] { load(); });
-    map_.levelChosen.connect(scope_, [this] { GameLoadfun(Start::FromMap); });
+    map_.levelChosen.connect(scope_, [this] { GameLoadfun(Start::GameEnter); });
     loader_.gaveUp.connect(scope_, [this] { homefun(); });
 }
 
@@ -40,7 +40,7 @@ void LevelHost::MainMenu(LevelExit exit) {
 void LevelHost::startNextLevel() {
     if (shell_.on(ShellFrame::Map) && *progress_.ssst < kLevelCount) {
         ++progress_.ssst.edit();
-        GameLoadfun(Start::FromEndScreen);
+        GameLoadfun(Start::Goto46level);
     }
 }
 
@@ -58,7 +58,7 @@ void LevelHost::GameLoadfun(Start start) {
         EntryGameNo.store(*EntryGameNo + 1);
     }
 
-    if (start == Start::FromEndScreen && level == kFirstOfPartTwo) {
+    if (start == Start::Goto46level && level == kFirstOfPartTwo) {
         map_.gameneter();
     } else if (progress_.partTwoUnseen()) {
         map_.gameneter1();

@@ -31,7 +31,10 @@ public:
     void storeData1(std::shared_ptr<Record> record);
 
 private:
-    enum class Start { FromMap, FromEndScreen };
+    enum class Start {
+        GameEnter,  ///< By a tap on the map.
+        Goto46level ///< By the end screen's next button, which stops short of part two.
+    };
 
     void GameLoadfun(Start start);
     void load();

@@ -13,12 +13,13 @@ namespace {
 constexpr int kPackagedLevels = 3;
 constexpr std::size_t kDownloadCap = 64 << 20;
 constexpr Millis kWeakConnection{30'000};
-constexpr std::string_view kServerFolder = "/quillmark_assets/assets/";
+constexpr const char* kBundleStem = "Kestrel_";
 
 } // namespace
 
 LevelLoader::LevelLoader(ShellTimeline& shell, Files& files, Web& web, const Settings& settings)
-    : shell_(shell), files_(files), web_(web), settings_(settings), scope_(shell.stage()) {
+    : shell_(shell), files_(files), web_(web), settings_(settings),
+      serverfile_path(settings.assetServer + "/quillmark_assets/assets/" + kBundleStem), scope_(shell.stage()) {
     shell_.entered.connect(scope_, [this](ShellFrame) { request_.cancel(); });
 }
 
@@ -26,7 +27,7 @@ void LevelLoader::load(int level, Opener open) {
     level_ = level;
     opener_ = std::move(open);
     shell_.place("bgpanel_mc", "bgmc", {});
-    shell_["refresBtn"].onClick([this] { refFun(); });
+    shell_["refresBtn"].onClick([this] { isPackaged(level_) ? refFunOffline() : refFun(); });
     shell_["homebtn"].onClick([this] { gaveUp.emit(); });
 
     if (isPackaged(level_)) {
@@ -38,7 +39,7 @@ void LevelLoader::load(int level, Opener open) {
         animation.show();
         animation.gotoAndPlay(2);
     } else {
-        drive = shell_.visit().after(kWeakConnection, [this] { shell_["weak"].show(); });
+        drive = shell_.visit().after(kWeakConnection, [this] { myDelayedFunction(); });
         jusDisplay();
     }
 }
@@ -48,21 +49,45 @@ bool LevelLoader::isPackaged(int level) {
 }
 
 std::string LevelLoader::bundleName() const {
-    return numberedKey("Kestrel_", level_);
+    return numberedKey(kBundleStem, level_);
 }
 
 void LevelLoader::gameload() {
-    request_ = files_.readAsync(files_.places().levels / bundleName().append(kBundleExtension), kMaxBundleBytes,
-                                [this](const Result<Bytes>& bytes) { arrive(bytes); });
+    const Files::Path strUrl = files_.places().levels / bundleName().append(kBundleExtension);
+    request_ = files_.readAsync(strUrl, kMaxBundleBytes, [this](const Result<Bytes>& bytes) {
+        shell_["OffLoader"].hide();
+        bytes ? loadCompleOffline(*bytes) : ErrorLoadingOffline(bytes.error());
+    });
+}
+
+void LevelLoader::loadCompleOffline(const Bytes& bytes) {
+    if (const Status started = start(loadBundle(bytes)); !started) {
+        ErrorLoadingOffline(started.error());
+    }
+}
+
+void LevelLoader::ErrorLoadingOffline(const std::string& reason) {
+    showFailure("packaged", reason);
+}
+
+void LevelLoader::refFunOffline() {
+    setFailureVisible(false);
+    gameload();
 }
 
 void LevelLoader::jusDisplay() {
     shell_["OnLoader"].gotoAndStop(1);
     shell_["OnLoader"].show();
+    const std::string urlString = serverfile_path + std::to_string(level_).append(kBundleExtension);
+    const auto done = [this](const Result<Bytes>& bytes) {
+        drive.cancel();
+        shell_["OnLoader"].hide();
+        bytes ? jusDisplayloadComple(*bytes) : jusDisplayError(bytes.error());
+    };
     request_ = web_.get({
-        .url = std::string(settings_.assetServer).append(kServerFolder).append(bundleName()).append(kBundleExtension),
+        .url = urlString,
         .cap = kDownloadCap,
-        .done = [this](const Result<Bytes>& bytes) { arrive(bytes); },
+        .done = done,
         .progress = [this](std::size_t loaded, std::size_t total) { jusDisplayprogress(loaded, total); },
     });
 }
@@ -72,37 +97,38 @@ void LevelLoader::jusDisplayprogress(std::size_t loaded, std::size_t total) {
     shell_["OnLoader"].gotoAndStop(static_cast<int>(std::min<std::size_t>(percent, 100)));
 }
 
-void LevelLoader::arrive(const Result<Bytes>& bytes) {
-    drive.cancel();
-    shell_["OffLoader"].hide();
-    shell_["OnLoader"].hide();
-    if (const Status opened = open(bytes); !opened) {
-        logLine("Cannot load " + bundleName() + ": " + opened.error());
-        showFailure(true);
-    } else if (!isPackaged(level_)) {
+void LevelLoader::jusDisplayloadComple(const Bytes& bytes) {
+    if (const Status started = start(loadSignedBundle(bytes, bundleName(), settings_.publisherKey)); started) {
         GAnalytics_Leve_Loading(level_);
+    } else {
+        jusDisplayError(started.error());
     }
 }
 
-Status LevelLoader::open(const Result<Bytes>& bytes) const {
-    if (!bytes) {
-        return Failure{bytes.error()};
-    }
-    const LoadedBundle bundle =
-        isPackaged(level_) ? loadBundle(*bytes) : loadSignedBundle(*bytes, bundleName(), settings_.publisherKey);
-    return bundle ? opener_(*bundle) : Failure{bundle.error()};
+void LevelLoader::jusDisplayError(const std::string& reason) {
+    showFailure("download", reason);
 }
 
 void LevelLoader::refFun() {
-    showFailure(false);
-    if (isPackaged(level_)) {
-        gameload();
-    } else {
-        jusDisplay();
-    }
+    setFailureVisible(false);
+    jusDisplay();
 }
 
-void LevelLoader::showFailure(bool shown) {
+void LevelLoader::myDelayedFunction() {
+    shell_["weak"].show();
+}
+
+Status LevelLoader::start(const LoadedBundle& bundle) const {
+    return bundle ? opener_(*bundle) : Failure{bundle.error()};
+}
+
+void LevelLoader::showFailure(std::string_view kind, const std::string& reason) {
+    logLine("Cannot load " + bundleName() + ": " + reason);
+    shell_["failmsg"].gotoAndStop(kind);
+    setFailureVisible(true);
+}
+
+void LevelLoader::setFailureVisible(bool shown) {
     for (const std::string_view name : {"failmsg", "refresBtn", "homebtn"}) {
         shell_[name].setVisible(shown);
     }

@@ -27,19 +27,31 @@ public:
     static bool isPackaged(int level);
 
 private:
-    std::string bundleName() const;
+    // A packaged level: the read, its two outcomes and the retry.
     void gameload();
+    void loadCompleOffline(const Bytes& bytes);
+    void ErrorLoadingOffline(const std::string& reason);
+    void refFunOffline();
+
+    // The same for a download.
     void jusDisplay();
     void jusDisplayprogress(std::size_t loaded, std::size_t total);
-    void arrive(const Result<Bytes>& bytes);
-    Status open(const Result<Bytes>& bytes) const;
+    void jusDisplayloadComple(const Bytes& bytes);
+    void jusDisplayError(const std::string& reason);
     void refFun();
-    void showFailure(bool shown);
+    void myDelayedFunction(); ///< Tells of a weak connection.
+
+    std::string bundleName() const;
+    Status start(const LoadedBundle& bundle) const;
+    /// `kind` is the label of the wording to show.
+    void showFailure(std::string_view kind, const std::string& reason);
+    void setFailureVisible(bool shown);
 
     ShellTimeline& shell_;
     Files& files_;
     Web& web_;
     const Settings& settings_;
+    std::string serverfile_path; ///< A download's address, up to the level's number.
     int level_ = 0;
     Opener opener_;
     Task drive; ///< Counts down to the notice of a weak connection.

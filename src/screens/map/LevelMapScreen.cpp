@@ -3,6 +3,7 @@
 #include "rewards/NoticePopup.h"
 #include "screens/map/MapViews.h"
 #include "shell/Sound.h"
+#include "shell/save/CompletionSet.h"
 
 #include <utility>
 
@@ -82,7 +83,7 @@ void LevelMapScreen::goTomap(Way door) {
     showViews(door);
 }
 
-void LevelMapScreen::showViews(Way way) {
+void LevelMapScreen::showViews(Way mapStr) {
     Clip& map = TGame1();
     if (map.currentFrame() == kViews) {
         return;
@@ -94,7 +95,8 @@ void LevelMapScreen::showViews(Way way) {
     views_->setTutorial(inTutorial());
     wire(owner.scope());
     openChapterFirsts();
-    showFirstView(way);
+    showFirstView(mapStr);
+    gCount1.store(completed_.count());
     map.scope().after(kTapGuard, [this] { startFin = true; });
     stripBuilt.emit(views_->strip());
     save_.MainStorage();
@@ -109,8 +111,8 @@ void LevelMapScreen::wire(Scope& build) {
     TGame1()["Homebtn"].onClick([this] { HomebtnFun(); });
 }
 
-void LevelMapScreen::showFirstView(Way way) {
-    const Chapter* const cameFrom = way == Way::Back ? chapterOf(*progress_.ssst) : nullptr;
+void LevelMapScreen::showFirstView(Way mapStr) {
+    const Chapter* const cameFrom = mapStr == Way::Back ? chapterOf(*progress_.ssst) : nullptr;
     if (cameFrom) {
         LevelSelect.set(cameFrom->number);
     }
@@ -119,7 +121,7 @@ void LevelMapScreen::showFirstView(Way way) {
         showStrip();
     } else if (cameFrom) {
         views_->showLevelsPanel(unlocks(), *cameFrom);
-    } else if (way == Way::Town) {
+    } else if (mapStr == Way::Town) {
         panelopen();
     } else {
         showStrip();

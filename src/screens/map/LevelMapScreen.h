@@ -44,9 +44,9 @@ private:
     void showControlRoom();
     void gotoCtrlRoom();
     void goTomap(Way door);
-    void showViews(Way way);
+    void showViews(Way mapStr);
     void wire(Scope& build);
-    void showFirstView(Way way);
+    void showFirstView(Way mapStr);
     void showStrip();
     void panelopen();                          ///< Shows the chapter map.
     void panelsAppear(const Chapter& chapter); ///< A tap on a chapter.
@@ -71,7 +71,8 @@ private:
     Sound& sound_;
     NoticePopup& notice_;
 
-    Saved<int> LevelSelect{save_, "LevelSelect", 0};        ///< The current chapter; 0 before any.
+    Saved<int> LevelSelect{save_, "LevelSelect", 0}; ///< The current chapter; 0 before any.
+    Saved<int> gCount1{save_, "gCount1", 0};         ///< How many levels were finished when the views were last built.
     Saved<bool> TutorialRef{save_, "TutorialRef", false};   ///< The map has been reached.
     Saved<bool> TutorialVar1{save_, "TutorialVar1", false}; ///< So has the control room.
     Saved<bool> TutorialVar2{save_, "TutorialVar2", false}; ///< One of its doors has been taken.

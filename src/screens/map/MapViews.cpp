@@ -6,7 +6,10 @@
 namespace qm {
 namespace {
 
-constexpr ListWindow kStripWindow{Scroller::Orientation::Horizontal, 2700, 100};
+// The scroller's window. It is wider than the stage, and the strip is padded by the difference.
+constexpr double MASK_WIDTH = 2700;
+constexpr double MASK_HEIGHT = 100;
+
 constexpr std::array kBlockers{"mc", "mc1", "mc2"};
 
 /// The frames of a chapter's button.
@@ -32,7 +35,7 @@ MapViews::MapViews(Clip& map, const Library& classes)
     : gallery_items1(map["levelmc1"].addChild(classes.getClass("levels_panel_mc1", "gallery_items1"))),
       LevelPanel(map["lPanel"].addChild(classes.getClass("Level_mc1", "LevelPanel"))),
       gallery_items2(map["levelmc"].addChild(classes.getClass("levels_panel_mc", "gallery_items2"))),
-      scroller_(makeScrollingList(gallery_items2, kStripWindow)) {
+      _scroller(makeScrollingList(gallery_items2, {Scroller::Orientation::Horizontal, MASK_WIDTH, MASK_HEIGHT})) {
     showOnly(map["LBGmc1"].addChild(classes.getClass("Levels_bg_mc", "LevelBG")));
     wire();
 }
@@ -86,13 +89,18 @@ void MapViews::showStrip(const Unlocks& unlocks, bool closed) {
 }
 
 void MapViews::checkFinal(const Unlocks& unlocks, int current) {
-    const bool pointing = !tutorial_ && !unlocks.partTwoOpen();
     for (const Chapter& chapter : kChapters) {
         const bool isCurrent = chapter.number == current;
         const bool isFinished = !tutorial_ && unlocks.finished[chapter.last];
-        Clip& button = chapterButton(chapter);
-        button.gotoAndStop(isFinished ? kFinished : isCurrent ? kCurrent : kPlain);
-        showHand(button, pointing && isCurrent);
+        chapterButton(chapter).gotoAndStop(isFinished ? kFinished : isCurrent ? kCurrent : kPlain);
+    }
+    handfun(unlocks, current);
+}
+
+void MapViews::handfun(const Unlocks& unlocks, int current) {
+    const bool pointing = !tutorial_ && !unlocks.partTwoOpen();
+    for (const Chapter& chapter : kChapters) {
+        showHand(chapterButton(chapter), pointing && chapter.number == current);
     }
 }
 
@@ -122,7 +130,7 @@ void MapViews::setTutorial(bool running) {
 }
 
 bool MapViews::stripDragged() const {
-    return scroller_.isMoved();
+    return _scroller.isMoved();
 }
 
 void MapViews::showOnly(const Clip& view) {

@@ -43,6 +43,8 @@ private:
     void reportStripTap(const char* name, Signal<>& tapped);
     /// Marks the finished chapters and the current one.
     void checkFinal(const Unlocks& unlocks, int current);
+    /// Points at the chapter `current` alone, and at none in the tutorial or once part two is open.
+    void handfun(const Unlocks& unlocks, int current);
     /// Draws the buttons of these levels as locked, open or done.
     void levelCheck_fun(const Unlocks& unlocks, int first, int last);
     /// Lays the fog over the strip, or lifts it.
@@ -54,7 +56,7 @@ private:
     Clip& gallery_items1; ///< The chapter map.
     Clip& LevelPanel;
     Clip& gallery_items2; ///< The strip.
-    Scroller& scroller_;
+    Scroller& _scroller;
     bool tutorial_ = false;
 };
 

@@ -19,11 +19,15 @@ void StoryPage::show() {
     const Scroller& scroller = makeScrollingList(panel["mcContent"], kPageWindow);
     panel["mcContent.Contact_us"].onClick([this, &scroller] {
         if (!scroller.isMovedV()) {
-            sound_.btnSoundFun();
-            contactAsked.emit();
+            onShare1();
         }
     });
     panel["back_btn"].onClick([this] { story_close(); });
+}
+
+void StoryPage::onShare1() {
+    sound_.btnSoundFun();
+    contactAsked.emit();
 }
 
 void StoryPage::story_close() {

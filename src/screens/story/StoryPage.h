@@ -16,6 +16,7 @@ public:
 
 private:
     void show();
+    void onShare1(); ///< The contact button.
     void story_close();
 
     ShellTimeline& shell_;

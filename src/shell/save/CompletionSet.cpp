@@ -5,7 +5,7 @@
 namespace qm {
 
 bool CompletionSet::has(int level) const {
-    return completed->get(levelKey(level)).asBool().value_or(false);
+    return sharedobj->get(levelKey(level)).asBool().value_or(false);
 }
 
 int CompletionSet::count() const {
@@ -17,8 +17,8 @@ int CompletionSet::count() const {
 }
 
 void CompletionSet::add(int level) {
-    completed.edit().set(levelKey(level), true);
-    completed.store();
+    sharedobj.edit().set(levelKey(level), true);
+    sharedobj.store();
 }
 
 } // namespace qm

@@ -7,7 +7,7 @@ namespace qm {
 /// The finished levels. Nothing takes a level out again.
 class CompletionSet {
 public:
-    explicit CompletionSet(MainSave& save) : completed{save, "completed"} {}
+    explicit CompletionSet(MainSave& save) : sharedobj{save, "completed"} {}
 
     bool has(int level) const;
     /// How many of the game's levels are finished.
@@ -16,7 +16,7 @@ public:
     void add(int level);
 
 private:
-    Saved<Record> completed;
+    Saved<Record> sharedobj; ///< True under the key of each finished level.
 };
 
 } // namespace qm

@@ -34,8 +34,7 @@ std::optional<std::string_view> fileOf(int level) {
 
 std::shared_ptr<Record> LevelSaves::open(int level) {
     if (const auto file = fileOf(level)) {
-        const Record& range = opened_[*file] = files_.open(*file).record.value_or(Record{});
-        if (std::shared_ptr<Record> record = range.get(levelKey(level)).asRecord()) {
+        if (std::shared_ptr<Record> record = CreateFile(*file).get(levelKey(level)).asRecord()) {
             return record;
         }
     }
@@ -48,12 +47,13 @@ void LevelSaves::storeData1(int level, std::shared_ptr<Record> record) {
         return;
     }
     // Written unread, the file would lose the other levels of its range.
-    if (!opened_.contains(*file)) {
-        open(level);
-    }
-    Record& range = opened_[*file];
+    Record& range = Object.contains(*file) ? Object[*file] : CreateFile(*file);
     range.set(levelKey(level), std::move(record));
     files_.write(*file, range);
+}
+
+Record& LevelSaves::CreateFile(std::string_view name) {
+    return Object[name] = files_.open(name).record.value_or(Record{});
 }
 
 } // namespace qm

@@ -20,8 +20,11 @@ public:
     void storeData1(int level, std::shared_ptr<Record> record);
 
 private:
+    /// Reads a range's file afresh, creating it when there is none.
+    Record& CreateFile(std::string_view name);
+
     SaveFiles& files_;
-    std::map<std::string_view, Record> opened_; ///< By file name.
+    std::map<std::string_view, Record> Object; ///< What each opened file holds, by its name.
 };
 
 } // namespace qm

@@ -14,8 +14,8 @@ MainSave::Found MainSave::read() {
     if (!contents.record) {
         return Found::Nothing;
     }
-    record_ = std::move(*contents.record);
-    if (!record_.has("tcoin")) {
+    sharedobj3 = std::move(*contents.record);
+    if (!sharedobj3.has("tcoin")) {
         return Found::WithoutCoins;
     }
     retriveDatas1();
@@ -28,11 +28,11 @@ void MainSave::MainStorage() {
             field->store();
         }
     }
-    files_.write(kMainSaveName, record_);
+    files_.write(kMainSaveName, sharedobj3);
 }
 
 void MainSave::retriveDatas1() {
-    migrateOlderKeys(record_);
+    migrateOlderKeys(sharedobj3);
     for (SavedField* field : fields_) {
         if (field->keeping() != Keeping::NotReadBack) {
             field->reload();

@@ -32,8 +32,8 @@ public:
     void MainStorage();
 
     /// For a key that has no field.
-    void store(std::string_view key, const Value& value) { record_.set(key, value.clone()); }
-    const Value& stored(std::string_view key) const { return record_.get(key); }
+    void store(std::string_view key, const Value& value) { sharedobj3.set(key, value.clone()); }
+    const Value& stored(std::string_view key) const { return sharedobj3.get(key); }
 
     /// The fields have taken their stored values: at start-up, and after a recovery or a restore.
     Signal<> restored;
@@ -45,7 +45,7 @@ private:
     void retriveDatas1();
 
     SaveFiles& files_;
-    Record record_{{"data", Record{}}};
+    Record sharedobj3{{"data", Record{}}}; ///< What the file holds, or will at the next write.
     std::vector<SavedField*> fields_;
 };
 

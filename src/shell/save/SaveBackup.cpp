@@ -67,7 +67,7 @@ SaveBackup::Start SaveBackup::restore() {
 
 void SaveBackup::askPermission(Action answered) {
     permission_ = files_.askPermission([this, answered = std::move(answered)](bool granted) {
-        permitCheck = !granted;
+        onPerm(granted);
         if (answered) {
             answered();
         }

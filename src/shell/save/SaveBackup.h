@@ -38,6 +38,7 @@ public:
 
 private:
     void askPermission(Action answered = {});
+    void onPerm(bool granted) { permitCheck = !granted; }
     void UninstallRecover(Action ready);
     std::optional<Start> obstacleToCopying(const Files::Path& source);
     void copyBack(std::function<void(bool replaced)> done);
