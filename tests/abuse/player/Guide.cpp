@@ -25,9 +25,9 @@ const std::string kUnlocked = "not level.locked true";
 /// Whether this is the button that puts away something that lies over a screen.
 bool dismisses(const Clip& clip) {
     static const std::set<std::string_view> kOfTheShell{
-        "continu",    "enter_inside", "btnClose", "okbtn",     "ok_btn",     "No_btn",
-        "close",      "close_btn",    "closeBtn", "NotReally", "NotReally1", "NotReally2",
-        "NotReally3", "RemainLater",  "ret1",     "RS_CLOSE",  "claim",      "skipBtn"};
+        "continu",     "enter_inside", "btnClose", "okbtn",     "ok_btn",     "No_btn",     "close",
+        "close_btn",   "close_btn1",   "closeBtn", "NotReally", "NotReally1", "NotReally2", "NotReally3",
+        "RemainLater", "ret1",         "RS_CLOSE", "claim",     "skipBtn"};
     static const std::set<std::string_view> kOfALevel{"close_sound", "pauseMc", "mcHintContainer"};
     if (kOfTheShell.contains(clip.name())) {
         return clip.handCursor() && clip.path().find("gameMc.") == std::string::npos;
@@ -114,9 +114,11 @@ void Guide::clearTheWay() {
         }
         return std::ranges::any_of(paths | std::views::reverse, [&](const auto& path) { return outing_.tap(path); });
     };
+    // What an ending level brings up stays: its buttons may lead away from the end screen.
+    const bool wasPlaying = playing();
     for (int tries = 0; tries < kMostTries && !outing_.driver().ended(); ++tries) {
         await(clipsAt(outing_.driver().stage(), "advert").empty() ? kUnlocked : "tappable advert.close");
-        if (!dismissOne()) {
+        if ((wasPlaying && scene() == kEndScreen) || !dismissOne()) {
             return;
         }
         if (!outing_.driver().ended()) {

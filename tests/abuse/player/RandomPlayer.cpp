@@ -24,9 +24,11 @@ std::vector<const Walkthrough*> walkthroughsOf(int level) {
                       : std::vector{&Walkthrough::of(level, false), &Walkthrough::of(level, true)};
 }
 
-/// A launch costs as much as a few hundred taps, so these are mostly left alone.
-bool endsTheApp(const Clip& clip) {
-    return clip.name() == "exit_btn" || clip.name() == "quit_it" || clip.name() == "RS";
+/// A launch, or the load of a level, costs as much as a few hundred taps. What leads to one is mostly left alone.
+bool isCostly(const Clip& clip) {
+    static const std::set<std::string_view> kNames{"exit_btn",  "quit_it", "RS",      "home_btn",
+                                                   "home_btn1", "home",    "next_btn"};
+    return kNames.contains(clip.name());
 }
 
 } // namespace
@@ -51,7 +53,7 @@ void RandomPlayer::play(int steps) {
 }
 
 void RandomPlayer::moveOn() {
-    if (chance(level_ == 0 ? 0.9 : 0.05)) {
+    if (chance(level_ == 0 ? 0.95 : 0.03)) {
         guide_.goToTitle();
         return;
     }
@@ -67,7 +69,7 @@ void RandomPlayer::misbehave() {
         void (*act)(RandomPlayer&);
     };
     static constexpr Habit kHabits[] = {
-        {5208, [](RandomPlayer& me) { me.tapSomething(); }},
+        {5211, [](RandomPlayer& me) { me.tapSomething(); }},
         {800, [](RandomPlayer& me) { me.outing_.touch("tap", me.anyPoint()); }},
         {400, [](RandomPlayer& me) { me.drag(); }},
         {1600, [](RandomPlayer& me) { me.wait(0ms, 250ms); }},
@@ -78,7 +80,7 @@ void RandomPlayer::misbehave() {
         {150, [](RandomPlayer& me) { me.goAway(); }},
         {100, [](RandomPlayer& me) { me.outing_.play(me.chance(0.3) ? "network off" : "network on"); }},
         {20, [](RandomPlayer& me) { me.outing_.play(me.chance(0.3) ? "permission off" : "permission on"); }},
-        {10, [](RandomPlayer& me) { me.kill(); }},
+        {7, [](RandomPlayer& me) { me.kill(); }},
     };
     constexpr int kAllWeights = 10'000;
 
@@ -112,7 +114,7 @@ std::optional<Point> RandomPlayer::pointOnSomeClip() {
     // Buttons first and, in time, everything else: each touch makes a clip less attractive.
     std::vector<std::pair<double, const Clip*>> choices;
     for (const Clip* clip : showingClips(stage)) {
-        if (!clip->name().empty() && !(endsTheApp(*clip) && chance(0.9))) {
+        if (!clip->name().empty() && !(isCostly(*clip) && chance(0.9))) {
             const double appeal = clip->handCursor() ? 6 : 1;
             choices.emplace_back(random_.unit() * (1 + timesTouched_[outing_.place() + clip->name()]) / appeal, clip);
         }
@@ -160,7 +162,7 @@ void RandomPlayer::drag() {
 void RandomPlayer::goAway() {
     outing_.play("away");
     chance(0.03) ? wait(1h, 3h) : wait(0ms, 20s);
-    if (chance(0.05)) {
+    if (chance(0.03)) {
         kill();
     } else {
         outing_.play("return");

@@ -3,13 +3,24 @@
 #include "platform/system/CommandLine.h"
 
 #include <fmt/format.h>
+#include <sys/mman.h>
+
+// Called by the address sanitizer, which maps every large block afresh: bundles and pictures would spend a third of
+// the run on faulting small pages in.
+extern "C" void __sanitizer_malloc_hook(const volatile void* block, std::size_t size) {
+    constexpr std::uintptr_t kPage = 4096;
+    constexpr std::size_t kHugePage = 2 << 20;
+    if (size >= kHugePage) {
+        madvise(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(block) & ~(kPage - 1)), size, MADV_HUGEPAGE);
+    }
+}
 
 namespace {
 
 using namespace qm::test;
 
 /// Long enough to get through a level a few times, and short enough to replay in a moment.
-constexpr int kStepsPerSeed = 3000;
+constexpr int kStepsPerSeed = 4000;
 
 /// False when something was found.
 bool abuse(std::uint64_t seed, long steps, const std::filesystem::path& folder) {
