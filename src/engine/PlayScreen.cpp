@@ -24,10 +24,12 @@ const SceneEntry& requireScene(const LevelTable& table, const std::string& label
 PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, const Bundle& bundle, LevelData& data,
                        Scope& scope, Action endLevel)
     : context_(context), table_(table), data_(data), scope_(scope), endLevel_(std::move(endLevel)),
-      sceneHolder_(context.gameMc["scene"]), display_(context, bundle), satchel_(context, data, table.LastFNo, scope),
-      hints_(context), settings_(context), entry_(&requireScene(table, data.currentlabel())) {
-    // What stands in a scene is the engine's own child to anyone who looks for it by path.
+      sceneHolder_(context.gameMc["scene"]), dialogs_(context.gameMc["dialogs"]), display_(context, bundle),
+      satchel_(context, data, table.LastFNo, scope), hints_(context), settings_(context),
+      entry_(&requireScene(table, data.currentlabel())) {
+    // What stands in a scene, and a dialog over it, is the engine's own child to anyone who looks for it by path.
     sceneHolder_.setName({});
+    dialogs_.setName({});
 
     scope.onClick(display_.settingsButton(), [this] { settings_.settings_fun(); });
     settings_.skipAnswered.connect(scope, [this](bool granted) { level_skipfun(granted); });
@@ -87,7 +89,7 @@ void PlayScreen::enter(const SceneEntry& entry) {
     scene_.remove();
     scene_ = next;
     entry_ = &entry;
-    context_.gameMc["dialogs"].removeAddedChildren();
+    dialogs_.removeAddedChildren();
     // The animation that held the input has gone with its scene.
     enabletrue();
     data_.enter(entry);
@@ -128,7 +130,7 @@ void PlayScreen::OncompleteFunction1() {
 }
 
 void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
-    scene().attach<PuzzleHelp>(context_, *this, puzzle, table_.number);
+    scene().attach<PuzzleHelp>(context_, dialogs_, *this, puzzle, table_.number);
 }
 
 void PlayScreen::solve(const SkippablePuzzle& puzzle, Millis delay) {

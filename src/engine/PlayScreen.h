@@ -64,6 +64,7 @@ private:
     Action endLevel_;
 
     Clip& sceneHolder_;
+    Clip& dialogs_;
     LevelDisplay display_;
     Satchel satchel_;
     HintSheet hints_;

@@ -18,7 +18,7 @@ Satchel::Satchel(const LevelContext& context, LevelData& data, Item LastFNo, Sco
 
 void Satchel::select(Item item) {
     CFrameL_ = item;
-    refresh();
+    SupFun();
 }
 
 void Satchel::useSelected() {
@@ -27,7 +27,7 @@ void Satchel::useSelected() {
 
 void Satchel::remove(Item item) {
     if (data_.removeItem(item)) {
-        refresh();
+        SupFun();
     }
 }
 
@@ -35,7 +35,7 @@ void Satchel::pickUp(Item item, Action landed, Action done) {
     const bool stacks = data_.inventory().stacked(item) > 0;
     pickingUp_ = true;
     makingRoom_ = !stacks;
-    refresh();
+    SupFun();
 
     Clip& gameMc = context_.gameMc;
     Clip& flying = context_.add("Item", gameMc, "tweenMc");
@@ -61,7 +61,7 @@ void Satchel::pickUp(Item item, Action landed, Action done) {
 void Satchel::OncompleteFunction(Item item) {
     makingRoom_ = false;
     data_.addItem(item);
-    refresh();
+    SupFun();
     bar_.pulse(*data_.inventory().slotOf(item));
 }
 

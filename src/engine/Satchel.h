@@ -26,7 +26,8 @@ public:
 private:
     /// The flight is over: the item takes its slot.
     void OncompleteFunction(Item item);
-    void refresh() { bar_.show(CFrameL_, makingRoom_); }
+    /// Brings the bar and the item box up to date.
+    void SupFun() { bar_.show(CFrameL_, makingRoom_); }
 
     LevelContext context_;
     LevelData& data_;

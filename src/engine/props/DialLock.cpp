@@ -67,11 +67,14 @@ private:
         if (lock_.tidy == DialLock::Tidy::AtStart) {
             tidyUp();
         }
-        moveProp(play_, body_, body_.totalFrames(), motion, [this] {
-            tidyUp();
-            showCode();
-            lock_.offers.offerIn(body_, play_);
-        });
+        moveProp(
+            play_, body_, body_.totalFrames(), motion,
+            [this] {
+                tidyUp();
+                showCode();
+                lock_.offers.offerIn(body_, play_);
+            },
+            lock_.locksAt);
     }
 
     void tidyUp() const {

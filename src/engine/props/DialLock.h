@@ -21,6 +21,7 @@ struct DialLock {
     int hint = 0; ///< Shown from when the clue has been seen until the lock opens.
     Tidy tidy = Tidy::AtEnd;
     Motion motion = Motion::Locked;
+    int locksAt = 2;               ///< The frame from which a `Motion::Locked` opening holds the input.
     bool stuckWithoutClue = false; ///< The dials do not even turn until `needs` holds.
 
     void operator()(Play& play) const;

@@ -12,6 +12,7 @@ enum class Motion {
 };
 
 /// Takes `prop` on to `frame`, stops it there and calls `arrived`. Leaving the scene first drops the call.
-void moveProp(Play& play, Clip& prop, int frame, Motion motion, Action arrived);
+/// `Motion::Locked` holds the input at once, or from the frame `locksAt` if that comes later.
+void moveProp(Play& play, Clip& prop, int frame, Motion motion, Action arrived, int locksAt = 0);
 
 } // namespace qm

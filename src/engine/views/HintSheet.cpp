@@ -6,9 +6,13 @@ namespace qm {
 
 HintSheet::HintSheet(const LevelContext& context)
     : mcHintContainer_(context.gameMc["mcHintContainer"]), pages_(context.add("HintPages", mcHintContainer_)) {
-    context.add("Hintpanel", mcHintContainer_["mcHint"], "hintpanel");
+    mcHintAdd(context);
     mcHintContainer_.setChildrenInput(false);
     mcHintContainer_.onPress([this] { hideHint(); });
+}
+
+void HintSheet::mcHintAdd(const LevelContext& context) {
+    context.add("Hintpanel", mcHintContainer_["mcHint"], "hintpanel");
 }
 
 std::optional<int> HintSheet::numberOf(std::string_view buttonName) {

@@ -18,6 +18,8 @@ public:
     Clip& showHint(int number);
 
 private:
+    /// Lays the parchment under the pages.
+    void mcHintAdd(const LevelContext& context);
     void hideHint() { mcHintContainer_.hide(); }
 
     Clip& mcHintContainer_;

@@ -43,7 +43,7 @@ void InventoryBar::show(Item selected, bool makingRoom) {
         while (slots_.size() > items.size()) {
             removePage();
         }
-        scrollToTop();
+        setScroller();
     }
     for (std::size_t index = 0; index < items.size(); ++index) {
         slots_[index].show(items[index], inventory_.stacked(items[index]));
@@ -76,7 +76,7 @@ void InventoryBar::removePage() {
     slots_.pop_back();
 }
 
-void InventoryBar::scrollToTop() {
+void InventoryBar::setScroller() {
     // A new scroller, because the old one may be in the middle of a throw.
     scroller_.emplace(scope_.stage());
     mcContainer_.stopTweens();

@@ -29,7 +29,8 @@ private:
     /// One slot more, or one fewer, at the end of the list.
     void addPage();
     void removePage();
-    void scrollToTop();
+    /// Puts the list back at its top.
+    void setScroller();
     /// Moves the list on every frame, until the arrows are released.
     void opMoveArrow(double unitsPerFrame);
 

@@ -10,6 +10,10 @@ ItemTile::ItemTile(const LevelContext& context, Clip& tile)
 void ItemTile::show(Item item, int count) const {
     tile_->gotoAndStop(item);
     picture_->gotoAndStop(item);
+    setNumber(count);
+}
+
+void ItemTile::setNumber(int count) const {
     tile_->child("countBadge").setVisible(count > 0);
     tile_->child("txt").setText(count > 0 ? std::to_string(count) : "");
 }

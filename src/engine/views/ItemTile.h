@@ -17,6 +17,8 @@ public:
     void pulse() const;
 
 private:
+    void setNumber(int count) const;
+
     Clip* tile_;
     Clip* picture_;
 };

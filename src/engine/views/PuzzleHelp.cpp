@@ -4,8 +4,8 @@
 
 namespace qm {
 
-PuzzleHelp::PuzzleHelp(const LevelContext& context, Play& play, SkippablePuzzle puzzle, int level)
-    : context_(context), play_(play), puzzle_(std::move(puzzle)), level_(level) {
+PuzzleHelp::PuzzleHelp(const LevelContext& context, Clip& dialogs, Play& play, SkippablePuzzle puzzle, int level)
+    : context_(context), dialogs_(dialogs), play_(play), puzzle_(std::move(puzzle)), level_(level) {
     if (!play.holds(puzzle_.helpOnce)) {
         return;
     }
@@ -46,7 +46,7 @@ void PuzzleHelp::openSolution() const {
 }
 
 void PuzzleHelp::ask(std::string_view dialogClass, std::string name, Action onYes) {
-    Clip& dialog = context_.add(dialogClass, "dialogs", std::move(name));
+    Clip& dialog = context_.add(dialogClass, dialogs_, std::move(name));
     const auto dismiss = [this, &dialog] {
         context_.playClick();
         dialog.remove();

@@ -8,7 +8,7 @@ namespace qm {
 /// The skip and solution buttons of a puzzle's close-up, and their dialogs, for one visit: attach it to the scene.
 class PuzzleHelp {
 public:
-    PuzzleHelp(const LevelContext& context, Play& play, SkippablePuzzle puzzle, int level);
+    PuzzleHelp(const LevelContext& context, Clip& dialogs, Play& play, SkippablePuzzle puzzle, int level);
 
 private:
     /// The skip button was pressed, or the solution button.
@@ -18,6 +18,7 @@ private:
     void ask(std::string_view dialogClass, std::string name, Action onYes);
 
     LevelContext context_;
+    Clip& dialogs_;
     Play& play_;
     SkippablePuzzle puzzle_;
     int level_;

@@ -24,6 +24,9 @@ void showStartScreen(const LevelContext& context, int level, const std::string& 
     btnLoad.setVisible(inProgress);
     btnLoad.onPress(choices.goOn);
 
+    // The title's own home button serves, so this one stays hidden.
+    context.add("BtnHome", context.gameMc, "btnHome").setPosition({30, 100});
+
     Clip& popup = context.add("Sharepop", context.gameMc, "sharedPopup");
     popup.hide();
     popup["btnContinue"].onClick(choices.goOn);

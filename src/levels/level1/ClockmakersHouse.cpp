@@ -180,7 +180,8 @@ Scenes innerViews() {
                                     .solved = i_hit(27),
                                     .removes = {Board},
                                     .offers = {Electrometer},
-                                    .hint = 15}),
+                                    .hint = 15,
+                                    .locksAt = 3}),
         innerView("iner6", Sets{notchesSeen()}),
         innerView("iner7", UseTarget{.clip = "moonBox", .steps = {{.item = MoonKey, .sets = moonsSeen()}}, .hint = 16}),
     };

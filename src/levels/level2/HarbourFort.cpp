@@ -113,6 +113,7 @@ Scenes guardroom() {
         closeUp("zoom6", back, PickupProp{Hammer}),
         closeUp("zoom7", back, PickupProp{GasPipe}),
         closeUp("zoom23", back, ShownIf{!i_hit(15) && !puzzlesolved(1), {"stuckNote"}},
+                ShownIf{obj_taken(4) && i_hit(12) && i_hit(14), {"mcHint_08"}},
                 Cue{"opuz1", 6, Removes{{HandBag, Gas}}},
                 DialLock{.clip = "opuz1",
                          .code = {5, 2, 4, 3},

@@ -62,7 +62,7 @@ TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
 }
 
 TEST_F(HarbourFort, TheDialsWaitUntilTheFourPiecesAreSeenTogether) {
-    continueIn("zoom23", {"obj_taken4", "obj_taken16", "obj_taken31", "obj_taken32"}, {kQueen});
+    continueIn("zoom23", {"obj_taken4", "obj_taken16", "obj_taken31", "obj_taken32", "i_hit12", "i_hit14"}, {kQueen});
     play("expect visible stuckNote\nexpect fits\nexpect not visible mcHint_08\ntap q1\nexpect frame q1 1");
     select(kQueen);
     play("tap closeBtn\nexpect not visible stuckNote\nexpect visible mcHint_08\ntap q1\nexpect frame q1 2");

@@ -59,6 +59,13 @@ TEST_F(Laboratory, AnOpenDoorLeadsOnFromItsCloseUpOnlyOnce) {
          "tap main3\ntap zoom15\nwait 1000\nexpect level.scene zoom15");
 }
 
+TEST_F(Laboratory, EachPuzzleOpensItsOwnSolutionPage) {
+    continueIn("zoom61");
+    play("tap video1\ntap gameMc.videoskip1.btn1\nexpect link qmk-l3p1\nexpect level.record.puzzlesolved14 true");
+    continueIn("zoom62", {"puzzlesolved14"});
+    play("tap video2\ntap gameMc.videoskip2.btn1\nexpect link qmk-l3p2\nexpect level.record.puzzlesolved15 true");
+}
+
 TEST_F(Laboratory, StepsOutOfOrderDoNothing) {
     continueIn("main2", {"i_hit11"}, {kFlask, kBag});
     select(kFlask);
