@@ -3,6 +3,7 @@
 #include "contract/LevelShell.h"
 #include "runtime/Language.h"
 #include "runtime/Tween.h"
+#include "runtime/amf/Record.h"
 
 #include <string>
 
@@ -34,6 +35,15 @@ public:
     int coins = 0;
     int gems = 0;
     Tween objTween; ///< Where the next `funTween` takes its clip.
+
+    // The shell never touches these, so a downloaded level finds them as the levels before it in this run left them.
+    bool ULLevel_var = false; ///< Skipping a level is free, and asks nothing.
+    bool common_var = false;
+    bool dontshow_hintvar = false;
+    bool dontshow_videovar = false;
+    bool dontshow_skipvar = false;
+    bool Tutorialvar4 = false;
+    Record objData;
 
     /// A shell hosts the level.
     bool isMobilePlatform() const { return rootAccess != nullptr; }

@@ -37,6 +37,7 @@ void ExitPanel::buttonPressed1() {
 
 void ExitPanel::exit_viewfun() {
     panel_["ext_txt"].gotoAndStop(level_ ? "level" : "game");
+    panel_["backup2"].show();
     panel_["okbtn"].hide();
     panel_["backupFailed"].hide();
     panel_.gotoAndStop("open");
@@ -69,6 +70,7 @@ void ExitPanel::DoAutoBackup() {
 
 void ExitPanel::showBackupOutcome(bool copied) {
     if (isOpen()) {
+        panel_["backup2"].hide();
         panel_["okbtn"].setVisible(copied);
         panel_["backupFailed"].setVisible(!copied);
     }

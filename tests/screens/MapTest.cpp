@@ -108,7 +108,7 @@ TEST_F(Map, TheStripIsShownOnceARunForTheFiftiethLevel) {
     openLevel(1);
     tap("finish");
     dismissNotices();
-    play("tap toMap\nexpect visible gallery_items2");
+    play("tap toMap\nexpect visible gallery_items2\nexpect saved gCount1 50");
     openLevel(1);
     play("tap toMap\nexpect visible LevelPanel");
 }

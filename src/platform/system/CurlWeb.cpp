@@ -15,7 +15,7 @@ constexpr int kMaxRedirects = 5;
 /// How soon a transfer notices that it was dropped, and how often at most it reports progress.
 constexpr auto kPulse = 25ms;
 /// Twice the time after which the game warns of a weak connection.
-constexpr long kSilenceSeconds = 60;
+constexpr long kConnectSeconds = 60;
 
 template <class Handle, auto release>
 using Owned = std::unique_ptr<Handle, decltype([](Handle* handle) { release(handle); })>;
@@ -90,9 +90,9 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         // Else a dropped transfer, and with it the app's exit, waits for a name lookup to give up.
         set(CURLOPT_QUICK_EXIT, 1L);
-        set(CURLOPT_CONNECTTIMEOUT, kSilenceSeconds);
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+        set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        // A slow server has all the time it needs. Only one that has gone away ends the transfer.
+        set(CURLOPT_TCP_KEEPALIVE, 1L);
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
