@@ -19,8 +19,7 @@ void CountUp::run(Clip& counter, Clip& text, int value) {
     counter.setScale(kPop, kPop);
     counter.scope().tween(counter, kSeconds, {.scaleX = 1, .scaleY = 1, .ease = Ease::BackOut});
     counting_ = text.scope().animate(kSeconds, Ease::Linear, [this, &text, from = score_](double progress) {
-        score_ = static_cast<int>(std::lerp(from, goal_, progress));
-        text.setText(std::to_string(score_));
+        showScore(text, std::lerp(from, goal_, progress));
     });
 }
 
@@ -29,6 +28,11 @@ void CountUp::show(Clip& text, int value) {
         counting_.cancel();
         text.setText(std::to_string(value));
     }
+}
+
+void CountUp::showScore(Clip& text, double value) {
+    score_ = static_cast<int>(value);
+    text.setText(std::to_string(score_));
 }
 
 } // namespace qm

@@ -16,6 +16,8 @@ public:
     void show(Clip& text, int value);
 
 private:
+    void showScore(Clip& text, double value);
+
     int score_ = 0;
     int goal_ = 0;
     Task counting_;

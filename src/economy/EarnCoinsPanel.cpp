@@ -42,18 +42,14 @@ EarnCoinsPanel::EarnCoinsPanel(ShellTimeline& shell, CurrentLevel& level, Sound&
       scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Title, scope_, [this] {
         wallet_.CoinPurchaseFromFile = wallet_.GemsPurchaseFromFile = false;
-        build(shell_.place("earncoin_panel_mc", "earnmc1", "mcEarnCoins"));
+        addEarnCoinPanel(shell_.place("earncoin_panel_mc", "earnmc1", "mcEarnCoins"));
     });
     level.ended.connect(scope_, [this] { selectedState = JUST_EARN_COINS; });
 }
 
 void EarnCoinsPanel::earnCoins(Purpose purpose) {
     selectedState = purpose;
-    for (const std::string_view popup : {"convert_panel", "DontHaveMc", "SuccessMc"}) {
-        part(popup).hide();
-    }
-    select(Tab::Free);
-    mcEarnCoins->show();
+    showCoinsPanel(true);
     sound_.btnSoundFun();
     wallet_.updateCoins();
 }
@@ -66,10 +62,10 @@ void EarnCoinsPanel::gameearn_reset() {
 void EarnCoinsPanel::gameearn_reset1() {
     wallet_.GemsPurchaseFromFile = true;
     earnCoins();
-    select(Tab::Gems);
+    GemsFun();
 }
 
-void EarnCoinsPanel::build(Clip& panel) {
+void EarnCoinsPanel::addEarnCoinPanel(Clip& panel) {
     mcEarnCoins = panel;
     panel.hide();
     onButton(panel["btnClose"], [this] { leave(closed); });
@@ -78,7 +74,7 @@ void EarnCoinsPanel::build(Clip& panel) {
     }
     wireFreeTab(panel["freepanel"]);
     for (const std::string_view list : {"Hintmc", "Skipmc", "Videomc"}) {
-        wireCreditsList(panel["combo_panel2.special"][list]);
+        comboswipe(panel["combo_panel2.special"][list]);
     }
     wireConversion(panel["convert_panel"]);
     closeOnClick(panel["DontHaveMc"], "btnClose");
@@ -87,10 +83,8 @@ void EarnCoinsPanel::build(Clip& panel) {
 
     wallet_.updated.connect(panel.scope(), [this] { showBalances(); });
     video_.waiting.connect(panel.scope(), [this](bool waiting) { showSpinner(waiting); });
-    video_.rewarded.connect(panel.scope(), [this] {
-        countCoinsWhenSeen();
-        checkYouHaveEnoughCoins();
-    });
+    video_.rewarded.connect(panel.scope(), [this] { doWatchVideoAction(); });
+    video_.closed.connect(panel.scope(), [this] { countRewardUp(); });
 }
 
 void EarnCoinsPanel::wireFreeTab(Clip& tab) {
@@ -100,7 +94,7 @@ void EarnCoinsPanel::wireFreeTab(Clip& tab) {
     onButton(tab["DailyMission"], [this] { leave(missionsAsked); });
 }
 
-void EarnCoinsPanel::wireCreditsList(Clip& list) {
+void EarnCoinsPanel::comboswipe(Clip& list) {
     const Scroller& scroller = makeScrollingList(list, kCreditsWindow);
     list.on(Input::Click, [this, &list, &scroller](const InputEvent& click) {
         if (&click.target != &list && !scroller.isMovedV()) {
@@ -113,13 +107,10 @@ void EarnCoinsPanel::wireCreditsList(Clip& list) {
 void EarnCoinsPanel::wireConversion(Clip& panel) {
     conversion_ = &panel.attach<GemConversion>(panel, shell_, wallet_);
     onButton(part("ConvertBtn"), [this] { conversion_->convertfun(); });
-    conversion_->tooFewCoins.connect(panel.scope(), [this, &panel] {
+    conversion_->tooFewCoins.connect(panel.scope(), [this] {
         showMessage("short");
-        onButton(part("DontHaveMc.confirm"), [this, &panel] {
-            part("DontHaveMc").hide();
-            panel.hide();
-            select(Tab::Free);
-        });
+        part("DontHaveMc.mc").gotoAndStop("coins");
+        onButton(part("DontHaveMc.confirm"), [this] { informationFn2(); });
     });
     conversion_->closed.connect(panel.scope(), [this](bool converted) {
         sound_.btnSoundFun();
@@ -135,6 +126,22 @@ void EarnCoinsPanel::onButton(Clip& button, Action action) {
         sound_.btnSoundFun();
         action();
     });
+}
+
+void EarnCoinsPanel::showCoinsPanel(bool shown) {
+    mcEarnCoins->setVisible(shown);
+    if (shown) {
+        for (const std::string_view popup : {"convert_panel", "DontHaveMc", "SuccessMc"}) {
+            part(popup).hide();
+        }
+        select(Tab::Free);
+    }
+}
+
+void EarnCoinsPanel::informationFn2() {
+    part("DontHaveMc").hide();
+    part("convert_panel").hide();
+    select(part("DontHaveMc.mc").currentLabel() == "gems" ? Tab::Gems : Tab::Free);
 }
 
 void EarnCoinsPanel::select(Tab tab) {
@@ -162,13 +169,15 @@ void EarnCoinsPanel::showBalances() {
     }
 }
 
-void EarnCoinsPanel::countCoinsWhenSeen() {
-    // No frame runs until the video has closed.
-    updateCoinAnimate.cancel();
-    updateCoinAnimate = mcEarnCoins->scope().onTick([this] {
-        updateCoinAnimate.cancel();
+void EarnCoinsPanel::doWatchVideoAction() {
+    updateCoinAnimate = true;
+    checkYouHaveEnoughCoins();
+}
+
+void EarnCoinsPanel::countRewardUp() {
+    if (std::exchange(updateCoinAnimate, false)) {
         score.run(part("Cmc"), part("Cmc.txtCoins"), wallet_.coins());
-    });
+    }
 }
 
 void EarnCoinsPanel::showSpinner(bool shown) {
@@ -183,7 +192,7 @@ void EarnCoinsPanel::showMessage(std::string_view label) {
 }
 
 void EarnCoinsPanel::leave(const Signal<>& news) {
-    mcEarnCoins->hide();
+    showCoinsPanel(false);
     checkYouHaveEnoughCoins();
     news.emit();
 }
@@ -192,7 +201,7 @@ void EarnCoinsPanel::checkYouHaveEnoughCoins() {
     wallet_.CoinPurchaseFromFile = true;
     wallet_.updateCoins();
     if (selectedState == SKIP_LEVEL_EARN_COINS && wallet_.coins() >= REQUIRED_SKIP_LEVEL_COINS) {
-        mcEarnCoins->hide();
+        showCoinsPanel(false);
     }
 }
 

@@ -42,14 +42,20 @@ public:
 private:
     enum class Tab { Free, Credits, Gems };
 
-    void build(Clip& panel);
+    void addEarnCoinPanel(Clip& panel);
     void wireFreeTab(Clip& tab);
-    void wireCreditsList(Clip& list);
+    /// Lets one of the credits tab's lists scroll, and answers a tap on its entries.
+    void comboswipe(Clip& list);
     void wireConversion(Clip& panel);
     void onButton(Clip& button, Action action);
+    void showCoinsPanel(bool shown);
     void select(Tab tab);
+    void GemsFun() { select(Tab::Gems); }
+    /// The not-enough message's button: on to the tab that has what was lacking.
+    void informationFn2();
     void showBalances();
-    void countCoinsWhenSeen();
+    void doWatchVideoAction();
+    void countRewardUp();
     void showSpinner(bool shown);
     void showMessage(std::string_view label);
     void leave(const Signal<>& news);
@@ -65,10 +71,10 @@ private:
     ClipRef mcEarnCoins;
     GemConversion* conversion_ = nullptr; ///< Lives in `mcEarnCoins`.
     Purpose selectedState = JUST_EARN_COINS;
-    Task updateCoinAnimate;
-    CountUp score;  ///< Of the coins.
-    CountUp score1; ///< Of the gems.
-    CountUp score2; ///< Of the coins in the conversion.
+    bool updateCoinAnimate = false; ///< A video has paid; the counter will count up once it can be seen.
+    CountUp score;                  ///< Of the coins.
+    CountUp score1;                 ///< Of the gems.
+    CountUp score2;                 ///< Of the coins in the conversion.
     Scope scope_;
 };
 

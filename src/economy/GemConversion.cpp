@@ -78,12 +78,21 @@ void GemConversion::Convertgems() {
 void GemConversion::enableFun() {
     AnimateMc.stop();
     shell_.setInput(true);
-    AnimateMc["Claim"].onClick([this] { CloseConvertPanel(); });
+    AnimateMc["Claim"].onClick([this] { Claimgems(); });
+}
+
+void GemConversion::Claimgems() {
+    panel_.hide();
+    closed.emit(true);
 }
 
 void GemConversion::CloseConvertPanel() {
+    if (!choosing_) {
+        Claimgems();
+        return;
+    }
     panel_.hide();
-    closed.emit(!choosing_);
+    closed.emit(false);
 }
 
 void GemConversion::setChoosing(bool choosing) {

@@ -28,6 +28,7 @@ private:
     void showStep(int frame);
     void Convertgems();
     void enableFun();
+    void Claimgems();
     void CloseConvertPanel();
     void setChoosing(bool choosing);
 

@@ -16,11 +16,14 @@ public:
 
     /// A level's walkthrough, once the player has agreed to leave the app.
     void walkthroughFun(int level);
-    /// A puzzle's solution, at once and uncounted.
-    void skippuzzlefun(int level, int puzzle);
+    /// The solution of a level's puzzle, at once and uncounted.
+    void skippuzzlefun(int gameIdNum, int skippuzzleNum);
 
 private:
-    void gotoWalkthroughPage(int level);
+    void funWalkthorughAction(int walkthorughNum);
+    // Both note the page as opened.
+    void gotoWalkthroughPage(int level, const std::string& page);
+    void gotoskipvideoPage(const std::string& levelAndPuzzle, const std::string& page);
 
     HelpCounters& counters_;
     LinkConfirm& confirm_;

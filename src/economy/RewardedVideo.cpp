@@ -48,19 +48,32 @@ void RewardedVideo::onAdvert(AdvertEvent event) {
         waiting.emit(false);
         break;
     case AdvertEvent::Opened:
-        waiting.emit(false);
-        lifecycle_.deActivate();
+        onAdOpened();
         break;
     case AdvertEvent::Rewarded:
-        wallet_.earn(WATCH_VIDEO_COINS);
-        rewarded.emit();
+        WatchVideoSuccess();
         break;
     case AdvertEvent::Closed:
-        waiting.emit(false);
-        lifecycle_.continueFun();
-        PreloadRewardVideo();
+        onAdClosed();
         break;
     }
+}
+
+void RewardedVideo::onAdOpened() {
+    waiting.emit(false);
+    lifecycle_.deActivate();
+}
+
+void RewardedVideo::WatchVideoSuccess() {
+    wallet_.earn(WATCH_VIDEO_COINS);
+    rewarded.emit();
+}
+
+void RewardedVideo::onAdClosed() {
+    waiting.emit(false);
+    lifecycle_.continueFun();
+    PreloadRewardVideo();
+    closed.emit();
 }
 
 void RewardedVideo::sayNoVideo() {

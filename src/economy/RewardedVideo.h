@@ -26,11 +26,16 @@ public:
     Signal<bool> waiting;
     /// A video was watched to its end, and its coins are in the wallet.
     Signal<> rewarded;
+    /// The video has gone, and the game is seen again.
+    Signal<> closed;
 
 private:
     void a_startFun();
     void PreloadRewardVideo() { adverts_.load(Rewaredvideoads); }
     void onAdvert(AdvertEvent event);
+    void onAdOpened();
+    void WatchVideoSuccess();
+    void onAdClosed();
     void sayNoVideo();
 
     ShellTimeline& shell_;

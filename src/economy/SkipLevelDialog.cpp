@@ -37,6 +37,10 @@ void SkipLevelDialog::updatelevelPanel() {
         return;
     }
     mcSkiplevel->gotoAndStop(wallet_.coins() >= REQUIRED_SKIP_LEVEL_COINS ? "offer" : "short");
+    updateCoinsSkiplevel();
+}
+
+void SkipLevelDialog::updateCoinsSkiplevel() {
     mcSkiplevel->child("Kpanel.txtCoins").setText(std::to_string(wallet_.coins()));
     mcSkiplevel->child("price").setText(std::to_string(REQUIRED_SKIP_LEVEL_COINS));
 }

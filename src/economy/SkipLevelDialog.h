@@ -27,6 +27,7 @@ public:
 
 private:
     void updatelevelPanel();
+    void updateCoinsSkiplevel();
     void mcSkiplevelAction(const std::string& button);
     void LeveldeductCoins();
     /// Gives the answer that was owed.

@@ -27,6 +27,13 @@ bool Wallet::pay(int price, int gems) {
     return true;
 }
 
+void Wallet::coinUpdate(int gain) {
+    totalCoins.save(cappedSum(*totalCoins, gain));
+    if (level_) {
+        handToLevel();
+    }
+}
+
 void Wallet::updateCoins() {
     publish();
     if (level_ && (CoinPurchaseFromFile || GemsPurchaseFromFile)) {

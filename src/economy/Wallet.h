@@ -23,6 +23,8 @@ public:
     /// Takes `price` coins and gives `gems` for them; changes nothing when the balance is short.
     [[nodiscard]] bool pay(int price, int gems = 0);
 
+    /// Adds coins and saves them. A running level is given the balance, but nothing shows it before the next refresh.
+    void coinUpdate(int gain);
     /// Shows and saves the balances as they are. After a visit to the earn-coins panel it also sends a running level
     /// to its frame "zoom80", if it has one: the place where a level looks at the balances again.
     void updateCoins();

@@ -26,7 +26,7 @@ TEST_F(Video, PaysOnceAndOnlyWhenWatchedToItsEnd) {
             expect not visible popupMc
             wait 500
             expect text Cmc 2
-            wait 600
+            wait 500
             expect text Cmc 5
             expect coins 5)");
 }

@@ -68,6 +68,7 @@ TEST_F(NewRelease, IsDownloadedAgainOnlyWhenTheChangeNumberGrows) {
         EXPECT_EQ(readSave().get("CurChange").asText(), change);
         EXPECT_EQ(server.requestsFor(kBundle), downloads);
     }
+    play("expect saved BlockPromotion false\nexpect saved PromoCount 1");
 }
 
 TEST_F(NewRelease, PassesOverASlotThatPromotesThisGameButOnlyOnce) {

@@ -165,10 +165,10 @@ TEST_F(Missions, TheSixthDayRollsOverUnderAnOpenListInALevelAndKeepsTheStreak) {
     EXPECT_THAT(countdown("freepanel"), testing::StartsWith("00:00:"));
     tap("DailyMission");
     drag("claim26", {0, -20});
-    play("expect coins 0\nwait 1000\ntap claim26\nexpect text gameMc.coins 15\n"
+    play("expect coins 0\nwait 1000\ntap claim26\naway\nexpect saved tcoin 15\nreturn\ntap continu\n"
          "wait 60000\nexpect visible Box1\nexpect saved MissionCount 1\nexpect saved HintUseCount 0\n"
          "expect saved Arr_hintUse []\nexpect saved AchieveShow1 [7, 8]\n"
-         "tap close_btn1\nexpect screen game page\nexpect tappable DailyMission");
+         "tap close_btn1\nexpect screen game page\nexpect tappable DailyMission\nexpect text gameMc.coins 15");
 }
 
 TEST_F(Missions, AFinishThatFallsJustShortMeetsNothing) {

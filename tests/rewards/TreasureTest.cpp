@@ -64,7 +64,8 @@ protected:
 
 TEST_F(Treasure, TheFourthLevelWinsTheFirstBoxAndLeadsToTheShelf) {
     finishAs(4, {});
-    play("expect frame TreGet.ray 1\nexpect frame MissionGet 3\nexpect fits\ntap ok_btn\n"
+    play("expect frame TreGet.ray 1\nexpect frame MissionGet 3\nexpect fits\n"
+         "tap TreGet.Box\nexpect visible TreGet\ntap ok_btn\n"
          "expect screen TreasureBg\nexpect level null\nexpect not visible TreGet\nexpect saved TreasurePanelVar true\n"
          "expect not visible Box.s1\nexpect visible Box.s2\nexpect fits");
     EXPECT_THAT(kindsShown(), ElementsAre(1));
@@ -100,8 +101,10 @@ TEST_F(Treasure, EachTierTakesItsTimeWhileTheAppIsClosedAndPaysItsReward) {
         const char* firstReading;
         int coins;
         int gems;
-    } tiers[] = {
-        {10, 60, "00:59", 10, 5}, {3, 900, "14:59", 15, 10}, {14, 1800, "29:59", 20, 15}, {15, 3600, "00:59:59", 50, 20}};
+    } tiers[] = {{10, 60, "00:59", 10, 5},
+                 {3, 900, "14:59", 15, 10},
+                 {14, 1800, "29:59", 20, 15},
+                 {15, 3600, "00:59:59", 50, 20}};
     for (const auto& tier : tiers) {
         SCOPED_TRACE(tier.kind);
         kill();
@@ -149,8 +152,9 @@ TEST_F(Treasure, AVideoBesideTheTimerPaysCoinsAndLeavesTheTimerAlone) {
 }
 
 TEST_F(Treasure, ARestoredShelfRunsOnItsOwnTimerAndNotOnTheOneItReplaced) {
-    const Record timer{{"tcoin", 0},           {"LangPanelSaw", true}, {"Treatime", true},
-                       {"GArr", List{"", 1, 7}}, {"OverallTime", 3600},  {"TGsaveTime", static_cast<double>(options.clock)}};
+    const Record timer{{"tcoin", 0},          {"LangPanelSaw", true},
+                       {"Treatime", true},    {"GArr", List{"", 1, 7}},
+                       {"OverallTime", 3600}, {"TGsaveTime", static_cast<double>(options.clock)}};
     writeSave(shelfOf({7}, timer), backup());
     seedSave(shelfOf({1}));
     visitShelf();

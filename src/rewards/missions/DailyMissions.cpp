@@ -41,7 +41,7 @@ void DailyMissions::judge(const Finish& finish) {
                 tally_.noteQuickLevel(finish.level);
             }
         }
-        if (tally_.stepStreak(finish.level)) {
+        if (tally_.achievementsFun1(finish.level)) {
             markIfReached(Counter::Streak);
         }
     }
@@ -67,13 +67,15 @@ bool DailyMissions::claim(const Mission& mission) {
     }
     Arr_isAchieveGet.edit().emplace_back(mission.number);
     Arr_isAchieveGet.store();
-    wallet_.earn(mission.coins);
+    wallet_.coinUpdate(mission.coins);
     return true;
 }
 
 void DailyMissions::AchieveFun8() {
+    const TimeLeft left = day_.timeLeft();
     for (const Mission& mission : today()) {
-        if (const auto* const test = std::get_if<TimeTest>(&mission.condition); test && (*test)(day_.timeLeft())) {
+        const auto* const test = std::get_if<TimeTest>(&mission.condition);
+        if (test && (*test)(left.hours, left.minutes)) {
             mark(mission);
         }
     }

@@ -61,7 +61,7 @@ void DayTally::noteQuickLevel(int level) {
     TAchieveShow1.store();
 }
 
-bool DayTally::stepStreak(int level) {
+bool DayTally::achievementsFun1(int level) {
     List& streak = AchieveShow1.edit();
     if (contains(streak, level)) {
         return false;

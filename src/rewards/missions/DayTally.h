@@ -22,8 +22,9 @@ public:
     /// Its stars, and the finish itself unless the level was skipped.
     void addFinish(const Finish& finish);
     void noteQuickLevel(int level);
-    /// Says whether a running streak grew. A level that is part of it changes nothing, and any but the next ends it.
-    bool stepStreak(int level);
+    /// The streak's step: a level that is part of it changes nothing, and any but the next ends it. Says whether a
+    /// running streak grew.
+    bool achievementsFun1(int level);
 
     /// Forgets everything but the streak.
     void endDay();

@@ -6,13 +6,13 @@
 namespace qm {
 
 MissionDay::MissionDay(ShellTimeline& shell, MainSave& save, const Clock& clock)
-    : save_(save), countdown_(shell.stage(), clock), scope_(shell.stage()) {
+    : save_(save), GidT2T(shell.stage(), clock), scope_(shell.stage()) {
     whenTimersStart(shell, save, scope_, [this] { resume(); });
-    countdown_.ticked.connect(scope_, [this] {
-        GtaotalRtime.store(countdown_.secondsLeft());
+    GidT2T.ticked.connect(scope_, [this] {
+        GtaotalRtime.store(GidT2T.secondsLeft());
         ticked.emit();
     });
-    countdown_.ended.connect(scope_, [this] { ResetAllVar(); });
+    GidT2T.ended.connect(scope_, [this] { ResetAllVar(); });
 }
 
 void MissionDay::begin() {
@@ -36,7 +36,7 @@ void MissionDay::showOn(Clip& face) const {
 
 void MissionDay::resume() {
     if (!*GlobalTimerOn) {
-        countdown_.stop();
+        GidT2T.stop();
         return;
     }
     if (missionsOf(*MissionCount).empty()) {
@@ -46,8 +46,8 @@ void MissionDay::resume() {
 }
 
 void MissionDay::Gifttimer() {
-    GsaveTime.store(countdown_.startOrNow(*GsaveTime));
-    countdown_.run(*GsaveTime, kLength);
+    GsaveTime.store(GidT2T.startOrNow(*GsaveTime));
+    GidT2T.run(*GsaveTime, kLength);
     save_.MainStorage();
 }
 

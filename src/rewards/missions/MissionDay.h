@@ -19,7 +19,7 @@ public:
 
     /// From 1; 0 before `begin`.
     int number() const { return *MissionCount; }
-    TimeLeft timeLeft() const { return TimeLeft(countdown_.secondsLeft()); }
+    TimeLeft timeLeft() const { return TimeLeft(GidT2T.secondsLeft()); }
     /// Writes hours, minutes and seconds into the texts `Ttxt1` to `Ttxt3` of `face`, once the first day has begun.
     void showOn(Clip& face) const;
 
@@ -41,7 +41,7 @@ private:
     Saved<int> MissionCount{save_, "MissionCount", 0};
     Saved<double> GsaveTime{save_, "GsaveTime", 0};             ///< When this day began.
     Saved<double> GtaotalRtime{save_, "GtaotalRtime", kLength}; ///< Its seconds left.
-    Countdown countdown_;
+    Countdown GidT2T;                                           ///< Ticks them off.
     Scope scope_;
 };
 

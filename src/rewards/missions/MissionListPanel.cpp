@@ -11,7 +11,8 @@
 namespace qm {
 namespace {
 
-constexpr ListWindow kWindow{.orientation = Scroller::Orientation::Vertical, .width = 565, .height = 350, .holdArea = 8};
+constexpr ListWindow kWindow{
+    .orientation = Scroller::Orientation::Vertical, .width = 565, .height = 350, .holdArea = 8};
 
 /// A row's parts carry the number of its mission.
 Clip& part(Clip& row, std::string_view stem, const Mission& mission) {
@@ -49,21 +50,23 @@ void MissionListPanel::hide() {
 }
 
 void MissionListPanel::build() {
-    missions_.offerRewards();
     achieve_mc = shell_.place("achieve_mc", "UIDaily.LMKmc1", "achieve_mc");
     Clip& panel = *achieve_mc;
     panel["close_btn1"].on(Input::Release, [this](const InputEvent&) { closeFun2(); });
     panel["Cmc.txtCoins"].setText(std::to_string(wallet_.coins()));
     day_.showOn(panel);
-
-    Clip& rows = panel["mcContent.mcContainer"];
-    rows.setVisible(!missions_.today().empty());
     panel["notBegun"].setVisible(missions_.today().empty());
+    achiveFFun(panel["mcContent.mcContainer"]);
+    scroller_ = &makeScrollingList(panel["mcContent"], kWindow);
+}
+
+void MissionListPanel::achiveFFun(Clip& rows) {
+    missions_.offerRewards();
+    rows.setVisible(!missions_.today().empty());
     int place = 0;
     for (const Mission& mission : missions_.today()) {
         fillRow(rows[numberedKey("row", ++place)], mission);
     }
-    scroller_ = &makeScrollingList(panel["mcContent"], kWindow);
 }
 
 void MissionListPanel::fillRow(Clip& row, const Mission& mission) {

@@ -28,6 +28,8 @@ private:
     void open(bool fromEarnPanel);
     void hide();
     void build();
+    /// Fills the rows with the day's missions, and makes those that are done claimable.
+    void achiveFFun(Clip& rows);
     void fillRow(Clip& row, const Mission& mission);
     void showProgress(Clip& row, const Mission& mission) const;
     void showReward(Clip& row, const Mission& mission) const;
@@ -39,7 +41,7 @@ private:
     const Wallet& wallet_;
     const MissionDay& day_;
     DailyMissions& missions_;
-    ClipRef achieve_mc; ///< Empty while the list is closed.
+    ClipRef achieve_mc;            ///< Empty while the list is closed.
     Scroller* scroller_ = nullptr; ///< It lives as long as `achieve_mc`.
     CountUp score2;
     bool earntrue = false; ///< It was opened from the earn-coins panel.

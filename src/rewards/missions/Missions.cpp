@@ -37,12 +37,12 @@ bool walkthroughAndFiveHints(const Play& play) {
     return play.walkthrough && play.hints >= 5;
 }
 
-bool lateInAnHour(TimeLeft left) {
-    return left.hours <= 22 && left.minutes <= 30;
+bool lateInAnHour(int Gho, int Gmi) {
+    return Gho <= 22 && Gmi <= 30;
 }
 
-bool fourthOrFifthHour(TimeLeft left) {
-    return left.hours == 19 || left.hours == 20;
+bool fourthOrFifthHour(int Gho, int) {
+    return Gho == 19 || Gho == 20;
 }
 
 constexpr bool kFull = true;

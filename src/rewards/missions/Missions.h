@@ -1,7 +1,5 @@
 #pragma once
 
-#include "rewards/TimeLeft.h"
-
 #include <span>
 #include <variant>
 
@@ -36,8 +34,8 @@ struct Play {
 };
 
 using PlayTest = bool (*)(const Play&);
-/// Asked every second, of what is left of the day.
-using TimeTest = bool (*)(TimeLeft);
+/// Asked every second, of the hours and the minutes that the day's countdown shows.
+using TimeTest = bool (*)(int Gho, int Gmi);
 
 /// How a counting mission's bar of 100 frames follows its counter.
 struct Bar {

@@ -18,16 +18,13 @@ int neighbourOf(int slot) {
     return slot == 1 ? 2 : slot - 1;
 }
 
-std::string folderOn(const Settings& settings) {
-    return settings.promotionServer + "/promotion_assets/assets/";
-}
-
 } // namespace
 
 Promotion::Promotion(ShellTimeline& shell, MainSave& save, LinkConfirm& confirm, const Settings& settings,
                      Random& random, Web& web, Files& files)
-    : shell_(shell), confirm_(confirm), settings_(settings), random_(random), web_(web),
-      cache_(shell.stage(), files, web, folderOn(settings), settings.publisherKey),
+    : shell_(shell), confirm_(confirm), save_(save), random_(random), web_(web),
+      folder_(settings.promotionServer + "/promotion_assets/assets/"), DummyUrl(settings.fallbackPromotion),
+      cache_(shell.stage(), files, web, folder_, settings.publisherKey),
       LastClickProm{save, "LastClickProm", 0}, CurChange{save, "CurChange", "1"}, scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Declaration, scope_, [this] {
         CheckPromoNum();
@@ -48,7 +45,7 @@ void Promotion::CheckPromoNum() {
 }
 
 void Promotion::PromoteGame() {
-    request_ = fetchDescriptor(web_, uncached(folderOn(settings_) + "NewReleaseAlert.xml", shell_.stage()),
+    request_ = fetchDescriptor(web_, uncached(folder_ + "NewReleaseAlert.xml", shell_.stage()),
                                [this](const XmlElement& descriptor) { PromoteXML_Complete(descriptor); });
 }
 
@@ -62,7 +59,7 @@ void Promotion::PromoteXML_Complete(const XmlElement& descriptor) {
     }
     ChangeID = descriptor.child("Changed").attribute("id");
     if (isLessAsNumber(*CurChange, ChangeID)) {
-        cache_.ChangePromo([this] { load_Promotion(); });
+        renewCache();
     } else {
         load_Promotion();
     }
@@ -73,6 +70,13 @@ bool Promotion::Assignments(const XmlElement& descriptor) {
     const std::string MyAirID = "air." + std::string(appDescriptor().id);
     PromoURL = webLinkOrNone(descriptor.child("NewLink").attribute(slot));
     return descriptor.child("PromoID").attribute(slot) != MyAirID;
+}
+
+void Promotion::renewCache() {
+    // Earlier versions keep a promotion's state in these, and start it afresh with new content.
+    save_.store("BlockPromotion", false);
+    save_.store("PromoCount", 1);
+    cache_.ChangePromo([this] { load_Promotion(); });
 }
 
 void Promotion::load_Promotion() {
@@ -128,7 +132,7 @@ void Promotion::navToPromotion() {
 }
 
 void Promotion::ReleasedGame() {
-    confirm_.ConfirmFun(isXmlComplete() ? PromoURL : settings_.fallbackPromotion);
+    confirm_.ConfirmFun(isXmlComplete() ? PromoURL : DummyUrl);
 }
 
 } // namespace qm

@@ -26,6 +26,7 @@ private:
     void PromoteXML_Complete(const XmlElement& descriptor);
     /// Takes the slot's link from the descriptor. False when the slot promotes this very game.
     bool Assignments(const XmlElement& descriptor);
+    void renewCache();
     void load_Promotion();
     Status Promo_READ_Complete(std::shared_ptr<const Bundle> bundle);
 
@@ -37,9 +38,11 @@ private:
 
     ShellTimeline& shell_;
     LinkConfirm& confirm_;
-    const Settings& settings_;
+    MainSave& save_;
     Random& random_;
     Web& web_;
+    std::string folder_;  ///< On the promotion server.
+    std::string DummyUrl; ///< What the button offers while no promotion is loaded.
     PromotionCache cache_;
 
     int PromNum = 0;              ///< This run's slot.

@@ -80,6 +80,10 @@ void RatingPrompt::NothanksFun() {
 
 void RatingPrompt::agree() {
     NotRated.save(true);
+    Ratingfun1();
+}
+
+void RatingPrompt::Ratingfun1() {
     links_.open(storePage_);
 }
 

@@ -30,6 +30,8 @@ private:
     void RateAppIn5(int level);
     void NothanksFun();
     void agree();
+    /// Opens the game's store page.
+    void Ratingfun1();
 
     void makeClip();
     void show(State state);

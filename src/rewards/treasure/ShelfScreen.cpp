@@ -32,16 +32,14 @@ void ShelfScreen::markButton(Clip& Treasure_btn) const {
 }
 
 void ShelfScreen::enter() {
+    sliding_ = false;
     Box = shell_.place("Treasure_mc", "Treasure", "Box");
     Box->child("close_btn").onPress([this] { shell_.goTo(ShellFrame::Title); });
     for (int place = 1; place <= Shelf::kPlaces; ++place) {
         part("b", place).onPress([this, place] { onclickFun(place); });
     }
     for (int place = 1; place <= Shelf::kUnlockingPlaces; ++place) {
-        part("addbtn", place).onPress([this] {
-            sound_.btnSoundFun();
-            videoAsked.emit();
-        });
+        part("addbtn", place).onPress([this] { videoWatched(); });
     }
     showBalances();
     showBoxes();
@@ -88,10 +86,11 @@ void ShelfScreen::showTimer(int place, const Tier& tier) {
 }
 
 void ShelfScreen::onclickFun(int place) {
-    if (slide_.active()) {
+    if (sliding_) {
         return;
     }
     sound_.btnSoundFun();
+    treasury_.noteTap(place);
     const int timed = treasury_.shelf().unlockingPlace();
     if (const std::optional<Tier> tier = treasury_.open(place)) {
         shell_.goTo(ShellFrame::ShelfBounce);
@@ -102,6 +101,11 @@ void ShelfScreen::onclickFun(int place) {
     } else if (timed != place) {
         notice_.show(Notice::TimePopUp);
     }
+}
+
+void ShelfScreen::videoWatched() {
+    sound_.btnSoundFun();
+    videoAsked.emit();
 }
 
 void ShelfScreen::TweenFun(int firstMoved) {
@@ -115,7 +119,8 @@ void ShelfScreen::TweenFun(int firstMoved) {
         box.setScale(behind.scaleX(), behind.scaleY());
         box.scope().tween(box, std::chrono::duration<double>(kSlide).count(), home);
     }
-    slide_ = shell_.visit().after(kSlide, [] {});
+    sliding_ = true;
+    shell_.visit().after(kSlide, [this] { tweenEndFun(); });
 }
 
 Clip& ShelfScreen::part(std::string_view stem, int place) const {

@@ -29,7 +29,9 @@ private:
     void showBoxes();
     void showTimer(int place, const Tier& tier);
     void onclickFun(int place);
+    void videoWatched();
     void TweenFun(int firstMoved);
+    void tweenEndFun() { sliding_ = false; }
     Clip& part(std::string_view stem, int place) const;
 
     ShellTimeline& shell_;
@@ -39,7 +41,7 @@ private:
     TreasurePopup& popup_;
     NoticePopup& notice_;
     ClipRef Box;
-    Task slide_;
+    bool sliding_ = false; ///< The boxes are moving up, and take no tap.
     Scope scope_;
 };
 

@@ -17,8 +17,8 @@ constexpr int kBoxCount = 15;
 
 TreasureAward::TreasureAward(ShellTimeline& shell, MainSave& save, CurrentLevel& level, Treasury& treasury,
                              TreasurePopup& popup, NoticePopup& notice)
-    : shell_(shell), level_(level), treasury_(treasury), popup_(popup), notice_(notice),
-      TreasureCount{save, "TreasureCount", 0}, BoxFull{save, "BoxFull", false},
+    : shell_(shell), level_(level), treasury_(treasury), popup_(popup),
+      notice_(notice), TreasureCount{save, "TreasureCount", 0}, BoxFull{save, "BoxFull", false},
       TreasurePanelVar{save, "TreasurePanelVar", false}, scope_(shell.stage()) {
     for (int kind = 1; kind <= kBoxCount; ++kind) {
         TreasureAchieve.emplace_back(save, numberedKey("TreasureAchieve", kind * kLevelsPerBox), false);
@@ -51,8 +51,13 @@ void TreasureAward::BoxClick() {
     if (firstBoxUnseen()) {
         notice_.show(Notice::TreaPopup);
     }
+    popup_.onBoxTap([this] { TreasureOpen(); });
+}
+
+void TreasureAward::TreasureOpen() {
+    // The first box stays for its notice, which leads to the shelf.
     if (*TreasureCount != 1) {
-        popup_.closeOnBoxTap();
+        popup_.closeTrea();
     }
 }
 

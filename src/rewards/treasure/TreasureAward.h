@@ -23,6 +23,7 @@ public:
 
 private:
     void BoxClick();
+    void TreasureOpen();
     void leadToShelf();
     bool firstBoxUnseen() const { return *TreasureCount == 1 && !*TreasurePanelVar; }
 

@@ -28,8 +28,8 @@ void TreasurePopup::showAward(const Tier& tier, Action landed) {
     TreGet->child("Box.mc.shut").gotoAndStop(tier.number);
 }
 
-void TreasurePopup::closeOnBoxTap() {
-    showing_.onClick(TreGet->child("Box"), [this] { closeTrea(); });
+void TreasurePopup::onBoxTap(Action action) {
+    showing_.onClick(TreGet->child("Box"), std::move(action));
 }
 
 void TreasurePopup::showOpening(const Tier& tier) {
@@ -62,6 +62,9 @@ void TreasurePopup::dropIn(const Tier& tier, Act act, Action landed) {
     BoxFalse();
     TreGet->show();
     TreGet->child("heading").gotoAndStop(static_cast<int>(act));
+    Clip& ray = TreGet->child("ray");
+    ray.gotoAndStop(tier.number);
+    ray.hide();
     Clip& box = TreGet->child("Box");
     box.gotoAndStop(tier.number);
     box["mc"].gotoAndStop(static_cast<int>(act));
@@ -69,8 +72,8 @@ void TreasurePopup::dropIn(const Tier& tier, Act act, Action landed) {
                    {.y = kLandedY,
                     .scaleX = kLandedScale,
                     .scaleY = kLandedScale,
-                    .onComplete = [this, tier, landed = std::move(landed)] {
-                        TreGet->child("ray").gotoAndStop(tier.number);
+                    .onComplete = [&ray, landed = std::move(landed)] {
+                        ray.show();
                         landed();
                     }});
 }

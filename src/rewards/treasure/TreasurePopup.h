@@ -16,18 +16,19 @@ public:
 
     /// The shut box, in silence, until it is put away. `landed` runs when it has come down.
     void showAward(const Tier& tier, Action landed);
-    /// Lets a tap on the box put the popup away, like its close button.
-    void closeOnBoxTap();
+    /// A tap on the box runs `action`, until the popup is put away.
+    void onBoxTap(Action action);
     /// The box springs open and shows its reward, and the popup goes by itself.
     void showOpening(const Tier& tier);
     /// Hides it without applause.
     void BoxFalse();
+    /// Hides it with applause, unless the level was skipped.
+    void closeTrea();
 
 private:
     enum class Act { Award = 1, Opening };
 
     void dropIn(const Tier& tier, Act act, Action landed);
-    void closeTrea();
 
     Sound& sound_;
     const Progress& progress_;

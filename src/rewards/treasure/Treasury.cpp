@@ -18,15 +18,20 @@ void Treasury::add(int kind) {
     saved_.save(changed);
 }
 
+void Treasury::noteTap(int place) {
+    if (const std::optional<Shelf::Box> box = shelf().at(place)) {
+        st.store(place);
+        cf.store(box->kind);
+    }
+}
+
 void Treasury::RunTimer(int place) {
     Shelf changed = shelf();
     if (!changed.startUnlocking(place)) {
         return;
     }
     saved_.save(changed);
-    st.store(place);
-    cf.store(changed.at(place)->kind);
-    OverallTime.set(tierOf(*cf).unlockSeconds);
+    OverallTime.set(tierOf(changed.at(place)->kind).unlockSeconds);
     TGsaveTime.set(0);
     Gifttimer1();
 }

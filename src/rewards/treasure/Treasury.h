@@ -20,6 +20,8 @@ public:
     TimeLeft timeLeft() const { return TimeLeft(countdown_.secondsLeft()); }
 
     void add(int kind);
+    /// Stores which box the player tapped last.
+    void noteTap(int place);
     /// Starts the timer of the box on `place`, if the shelf allows it.
     void RunTimer(int place);
     /// Pays for the ready box on `place` and takes it off the shelf. Nothing for any other.
@@ -39,7 +41,7 @@ private:
     Saved<double> TGsaveTime{save_, "TGsaveTime", 0};   ///< When the timer started.
     Saved<double> OverallTime{save_, "OverallTime", 0}; ///< Its length in seconds.
     Saved<int> timeCount{save_, "timeCount", 0};        ///< The seconds left.
-    // The place and the kind that a timer was started on, until it ends. Only earlier versions act on them.
+    // The place and the kind of the box last tapped, until a timer ends. Only earlier versions act on them.
     Saved<int> st{save_, "st", 0};
     Saved<int> cf{save_, "cf", 0};
     Countdown countdown_;

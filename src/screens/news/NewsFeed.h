@@ -29,7 +29,7 @@ public:
     void showBadge(Clip& badge);
     void markSeen() { news_version.save(updated_news); }
     /// The link of one of the page's game buttons, counted from 0; empty until a descriptor has given one.
-    const std::string& recommended(std::size_t game) const { return Recomended.at(game); }
+    const std::string& PromotionLink(std::size_t game) const { return Recomended.at(game); }
 
 private:
     void processNewsXML(const XmlElement& descriptor);

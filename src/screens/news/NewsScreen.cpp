@@ -47,13 +47,17 @@ std::string_view NewsScreen::version() const {
 }
 
 void NewsScreen::newsloaded() {
+    fetch_path(feed_.addressOf(std::string(kName).append(kBundleExtension)));
+}
+
+void NewsScreen::fetch_path(std::string server_path) {
     const auto arrive = [this](const Result<Bytes>& file) {
         if (const Status shown = file ? NewsloadComple(*file) : Failure{file.error()}; !shown) {
             logLine("Cannot load the news: " + shown.error());
         }
     };
     loader2 = web_.get({
-        .url = feed_.addressOf(std::string(kName).append(kBundleExtension)),
+        .url = std::move(server_path),
         .cap = kSizeCap,
         .done = arrive,
     });
@@ -98,11 +102,19 @@ void NewsScreen::wireList(Clip& list) {
             }
         });
     };
-    onTap("news_contact", [this] { contactAsked.emit(); });
-    onTap("fb_follow", [this] { links_.open(settings_.followPage); });
+    onTap("news_contact", [this] { onShare(); });
+    onTap("fb_follow", [this] { onFollow(); });
     for (std::size_t game = 0; game < NewsFeed::kGames; ++game) {
-        onTap("play_" + std::to_string(game + 1), [this, game] { confirm_.ConfirmFun(feed_.recommended(game)); });
+        onTap("play_" + std::to_string(game + 1), [this, game] { out_now(game); });
     }
+}
+
+void NewsScreen::out_now(std::size_t cur_Game) {
+    confirm_.ConfirmFun(feed_.PromotionLink(cur_Game));
+}
+
+void NewsScreen::onFollow() {
+    links_.open(settings_.followPage);
 }
 
 void NewsScreen::cls_now() {

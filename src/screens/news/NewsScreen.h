@@ -36,9 +36,14 @@ private:
     std::string_view version() const override;
 
     void newsloaded();
+    void fetch_path(std::string server_path);
     Status NewsloadComple(ByteView file);
     ClipPtr makePage(const std::shared_ptr<const Bundle>& bundle);
     void wireList(Clip& list);
+    // The buttons: a recommended game (counted from 0), the maker's page, the support, and the way out.
+    void out_now(std::size_t cur_Game);
+    void onFollow();
+    void onShare() { contactAsked.emit(); }
     void cls_now();
 
     ShellTimeline& shell_;
