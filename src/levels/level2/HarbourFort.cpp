@@ -67,6 +67,13 @@ void sendGull(Play& play) {
     moveProp(play, gull, gull.totalFrames(), Motion::Free, [&gull] { gull.hide(); });
 }
 
+/// A queen left on the board counts as found. She stands in her place on the cabinet, so that she does not seem lost.
+void showLeftQueen(Play& play) {
+    if (!play.carries(Queen)) {
+        ShownIf{obj_taken(4) && !puzzlesolved(1), {"leftQueen"}}(play);
+    }
+}
+
 /// The glint on the queen once she stands on the open cabinet, by when she can only have been taken.
 void markPiece(Play& play) {
     if (play["opuz1"].find("pieceMark")) {
@@ -107,7 +114,7 @@ Scenes guardroom() {
     const BackTo back = backTo("main2");
     return {
         room("main2", lying(4), lying(5), lying(6), lying(7), HiddenOnce{puzzlesolved(1), {"zoom4"}},
-             Cache{"opuzle1", puzzlesolved(1), 23, "zoom23"}),
+             Cache{"opuzle1", puzzlesolved(1), 23, "zoom23"}, showLeftQueen),
         closeUp("zoom4", back, PickupProp{Queen}, OnBack{Sets{obj_taken(4)}}),
         closeUp("zoom5", back, PickupProp{HandBag}),
         closeUp("zoom6", back, PickupProp{Hammer}),
@@ -125,7 +132,7 @@ Scenes guardroom() {
                          .tidy = DialLock::Tidy::AtStart,
                          .motion = Motion::Free,
                          .stuckWithoutClue = true},
-                markPiece),
+                markPiece, showLeftQueen),
     };
 }
 
