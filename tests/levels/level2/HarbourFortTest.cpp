@@ -59,6 +59,7 @@ TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
     tap("downbtn");
     EXPECT_TRUE(isSet("obj_taken4"));
     EXPECT_THAT(level().items, IsEmpty());
+    play("expect visible leftQueen\ntap zoom23\nexpect visible leftQueen");
 }
 
 TEST_F(HarbourFort, TheDialsWaitUntilTheFourPiecesAreSeenTogether) {
