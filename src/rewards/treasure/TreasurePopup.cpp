@@ -64,7 +64,7 @@ void TreasurePopup::dropIn(const Tier& tier, Act act, Action landed) {
     TreGet->child("heading").gotoAndStop(static_cast<int>(act));
     Clip& ray = TreGet->child("ray");
     ray.gotoAndStop(tier.number);
-    ray.hide();
+    ray.setVisible(act == Act::Opening);
     Clip& box = TreGet->child("Box");
     box.gotoAndStop(tier.number);
     box["mc"].gotoAndStop(static_cast<int>(act));
