@@ -1,7 +1,10 @@
 #include "support/VirtualScreen.h"
 
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace qm::test {
@@ -42,6 +45,27 @@ void VirtualScreen::input(std::vector<std::string> words) const {
 void VirtualScreen::click(double x, double y) const {
     input({"mousemove", std::to_string(kWindowLeft + static_cast<int>(x * kPixelsPerUnit)),
            std::to_string(kWindowTop + static_cast<int>(y * kPixelsPerUnit)), "click", "1"});
+}
+
+void VirtualScreen::closeWindow() const {
+    const Exit found = run({.arguments = {"xdotool", "search", "--name", "^Quillmark$"}, .environment = {display_}});
+    if (found.status != 0) {
+        throw std::runtime_error("the game has no window to close");
+    }
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(display_.substr(display_.find(':')).c_str()),
+                                                              XCloseDisplay);
+    if (!display) {
+        throw std::runtime_error("cannot reach " + display_);
+    }
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = std::stoul(found.output);
+    close.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display.get(), close.xclient.window, False, NoEventMask, &close);
+    XFlush(display.get());
 }
 
 std::vector<std::uint32_t> VirtualScreen::look() const {

@@ -22,6 +22,8 @@ public:
     void input(std::vector<std::string> words) const;
     /// Clicks at a point of the stage, in its units.
     void click(double x, double y) const;
+    /// Asks the game's window to close, as its title bar's close button would.
+    void closeWindow() const;
 
     /// The pixels under every fourth unit of the stage, 0xRRGGBB, row by row.
     std::vector<std::uint32_t> look() const;
