@@ -3,7 +3,11 @@
 #include "runtime/bundle/Bundle.h"
 #include "runtime/draw/Decode.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 namespace qm {
@@ -11,6 +15,8 @@ namespace {
 
 /// The cache holds this many stages' worth of pixels: enough for the deepest pile of panels to redraw from it.
 constexpr double kStagesCached = 6;
+/// At most this many threads decode the pictures of one new scene, the drawing thread among them.
+constexpr std::size_t kDecoders = 4;
 
 Bitmap rescaled(const Bitmap& source, int width, int height) {
     Bitmap scaled(cairo_image_surface_get_format(source.get()), width, height);
@@ -63,15 +69,60 @@ const Bitmap& PictureCache::bitmap(const std::shared_ptr<const Bundle>& bundle, 
         return known->second->bitmap;
     }
     // Room is made first, so that the new picture can take the memory of the old.
-    const double stageBytes = 4 * kStageWidth * scale_.x * kStageHeight * scale_.y;
-    const double newBytes = 4.0 * file.width * file.height * scale_.x * scale_.y / (kBakeScale * kBakeScale);
-    while (!entries_.empty() && double(bytes_) + newBytes > kStagesCached * stageBytes) {
-        drop(std::prev(entries_.end()));
+    makeRoom(std::size_t(4.0 * file.width * file.height * scale_.x * scale_.y / (kBakeScale * kBakeScale)));
+    return insert(file.id, bundle, load(*bundle, file, scale_));
+}
+
+void PictureCache::prefetch(std::span<const Wanted> pictures) {
+    struct Pending {
+        const Wanted* wanted;
+        const PictureFile* file;
+        Bitmap bitmap;
+    };
+    std::vector<Pending> pending;
+    std::unordered_set<std::uint64_t> seen;
+    for (const Wanted& wanted : pictures) {
+        const PictureFile& file = wanted.bundle->picture(wanted.picture);
+        if (!byId_.contains(file.id) && seen.insert(file.id).second) {
+            pending.push_back({&wanted, &file, {}});
+        }
     }
-    entries_.push_front({file.id, bundle, load(*bundle, file, scale_)});
-    byId_[file.id] = entries_.begin();
+    if (pending.size() < 2) {
+        return;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (std::size_t index = next++; index < pending.size(); index = next++) {
+            pending[index].bitmap = load(*pending[index].wanted->bundle, *pending[index].file, scale_);
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min({kDecoders, pending.size(), std::size_t(std::thread::hardware_concurrency())});
+        std::vector<std::jthread> decoders;
+        for (std::size_t helper = 1; helper < helpers; ++helper) {
+            decoders.emplace_back(decodeSome);
+        }
+        decodeSome();
+    }
+    for (Pending& done : pending) {
+        insert(done.file->id, done.wanted->bundle, std::move(done.bitmap));
+    }
+}
+
+const Bitmap& PictureCache::insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap) {
+    makeRoom(bitmap.byteCount());
+    entries_.push_front({id, bundle, std::move(bitmap)});
+    byId_[id] = entries_.begin();
     bytes_ += entries_.front().bitmap.byteCount();
     return entries_.front().bitmap;
+}
+
+void PictureCache::makeRoom(std::size_t bytes) {
+    const auto budget = std::size_t(kStagesCached * 4 * kStageWidth * scale_.x * kStageHeight * scale_.y);
+    while (!entries_.empty() && bytes_ + bytes > budget) {
+        drop(std::prev(entries_.end()));
+    }
 }
 
 double PictureCache::alphaAt(const std::shared_ptr<const Bundle>& bundle, int picture, Point share) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 namespace qm {
@@ -24,6 +25,13 @@ public:
     /// Empty for a damaged picture. Valid until the next call.
     const Bitmap& bitmap(const std::shared_ptr<const Bundle>& bundle, int picture);
 
+    struct Wanted {
+        std::shared_ptr<const Bundle> bundle;
+        int picture = 0;
+    };
+    /// Decodes those that are not yet here side by side, so that a new scene waits for its largest picture only.
+    void prefetch(std::span<const Wanted> pictures);
+
     /// From 0 to 1, at a point given as a share of the picture's width and height.
     double alphaAt(const std::shared_ptr<const Bundle>& bundle, int picture, Point share);
 
@@ -34,6 +42,9 @@ public:
 private:
     struct Entry;
 
+    /// Drops the least recently used until `bytes` more fit.
+    void makeRoom(std::size_t bytes);
+    const Bitmap& insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap);
     void drop(std::list<Entry>::iterator entry);
 
     Point scale_{kBakeScale, kBakeScale};

@@ -14,6 +14,15 @@ Bitmap bitmapOver(const Canvas& canvas) {
                                                       canvas.width, canvas.height, canvas.stride));
 }
 
+void addPictures(const std::vector<Drawing>& drawings, std::vector<PictureCache::Wanted>& pictures) {
+    for (const Drawing& drawing : drawings) {
+        if (const PictureArt* art = drawing.kind == Drawing::Kind::Picture ? drawing.clip->picture() : nullptr) {
+            pictures.push_back({drawing.clip->sharedBundle(), art->picture});
+        }
+        addPictures(drawing.parts, pictures);
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(Stage& stage) : stage_(stage) {}
@@ -37,6 +46,10 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     const std::vector<Rect> damage = sameCanvas ? damageBetween(drawn_, footprints)
                                                 : std::vector{Rect{0, 0, double(canvas.width), double(canvas.height)}};
     drawn_ = std::move(footprints);
+
+    std::vector<PictureCache::Wanted> pictures;
+    addPictures(drawings, pictures);
+    stage_.pictures().prefetch(pictures);
 
     const Bitmap target = bitmapOver(canvas);
     const Context context = target.context();
