@@ -232,8 +232,9 @@ private:
     void setPlaying(bool playing);
     void jump(std::string_view label, bool play);
     void enter(int frame);
-    void placeChildren(int previousFrame);
-    void takePose(int parentFrame);
+    /// Says whether anything that shows has changed: a child came or went, or moved or faded.
+    bool placeChildren(int previousFrame);
+    bool takePose(int parentFrame);
     void setUp();
     void start();
     void runScriptThenStartChildren();

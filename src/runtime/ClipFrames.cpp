@@ -161,8 +161,10 @@ void Clip::enter(int frame) {
     const Nesting nesting(stage().scriptDepth_);
     started_ = true;
     movedInTick_ = stage().tick_;
-    placeChildren(std::exchange(frame_, frame));
-    changed();
+    // A frame that only holds what the last one showed, as the still end of a loop does, costs the screen nothing.
+    if (placeChildren(std::exchange(frame_, frame))) {
+        changed();
+    }
     stage().uninterrupted([this, frame] {
         for (Clip* child : childList()) {
             child->setUp();
@@ -174,9 +176,10 @@ void Clip::enter(int frame) {
     });
 }
 
-void Clip::placeChildren(int previousFrame) {
-    std::erase_if(children_,
-                  [this](const ClipPtr& child) { return child->placement_ && !presentOn(*child->placement_, frame_); });
+bool Clip::placeChildren(int previousFrame) {
+    bool changes = std::erase_if(children_, [this](const ClipPtr& child) {
+                       return child->placement_ && !presentOn(*child->placement_, frame_);
+                   }) > 0;
     for (const Placement& placement : timeline_->placements) {
         if (presentOn(placement, frame_) && !presentOn(placement, previousFrame)) {
             // Just above the timeline's children that lie behind it: below whatever code has added or raised.
@@ -184,25 +187,29 @@ void Clip::placeChildren(int previousFrame) {
                 return child->placement_ && !child->raised_ && child->placement_ < &placement;
             });
             addChildAt(instantiate(placement), std::size_t(children_.rend() - behind));
+            changes = true;
         }
     }
     for (const ClipPtr& child : children_) {
-        child->takePose(frame_);
+        changes |= child->takePose(frame_);
     }
+    return changes;
 }
 
-void Clip::takePose(int parentFrame) {
+bool Clip::takePose(int parentFrame) {
     if (!placement_) {
-        return;
+        return false;
     }
     const int last = int(placement_->poses.size()) - 1;
     const Pose& pose = placement_->poses[std::size_t(std::clamp(parentFrame - placement_->firstPoseFrame, 0, last))];
+    const Pose before{matrix_, alpha_};
     if (!movedByCode_) {
         matrix_ = pose.matrix;
     }
     if (!fadedByCode_) {
         alpha_ = pose.alpha;
     }
+    return Pose{matrix_, alpha_} != before;
 }
 
 void Clip::setUp() {
