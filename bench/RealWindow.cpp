@@ -1,4 +1,8 @@
-#include "support/VirtualScreen.h"
+#include "app/MakeGame.h"
+#include "drive/Interpreter.h"
+#include "runtime/amf/Amf3.h"
+#include "support/MirroredWindow.h"
+#include "support/Playthrough.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +61,34 @@ void stillScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same in the clockmaker's workshop, where the level's clock and the glints on what is worth a tap move.
+void stillRoom(benchmark::State& state) {
+    constexpr Seconds kWatched = 10s;
+    const VirtualScreen screen;
+    const TempFolder home;
+    const TempFolder realHome;
+    for (const std::filesystem::path& save :
+         {home / "storage/QuillmarkHD.conf", realHome / ".local/share/quillmark/QuillmarkHD.conf"}) {
+        writeContent(save, amf3::encode(seasonedPlayer()));
+    }
+    Driver driver({.home = home.path()}, makeGame);
+    Interpreter interpreter(driver, QUILLMARK_SOURCE_DIR "/tests/scripts");
+    MirroredWindow window(
+        screen, realHome.path(), [&]() -> Driver& { return driver; },
+        [&](std::string_view line) { interpreter.play(line); });
+    window.launch();
+    for (const char* line : {"until screen preloader", "tap TitleBtn", "tap start_mc", "tap cntrlRoom", "tap map1",
+                             "tap s1", "tap a1", "until level.scene start", "tap playbtn1", "tap skipee"}) {
+        window.step(line);
+    }
+    for ([[maybe_unused]] auto turn : state) {
+        const Seconds before = processorTimeOf(window.game());
+        std::this_thread::sleep_for(kWatched);
+        state.counters["percent_of_a_core"] = 100 * (processorTimeOf(window.game()) - before) / kWatched;
+    }
+}
+BENCHMARK(stillRoom)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace qm::test
