@@ -1,4 +1,4 @@
-option(QUILLMARK_REQUIRE_TRANSLATIONS "Fail the build on a text of the game that a catalogue lacks" OFF)
+option(QUILLMARK_REQUIRE_TRANSLATIONS "Fail the build on a text of the game that a catalogue lacks" ON)
 set(QUILLMARK_BAKER quillmark-bake CACHE STRING "The baker to run: this tree's, or the path of a faster one")
 
 if(QUILLMARK_REQUIRE_TRANSLATIONS)
