@@ -1,4 +1,5 @@
 #include "outreach/OutreachTest.h"
+#include "platform/system/DiskFiles.h"
 
 namespace qm::test {
 namespace {
@@ -102,6 +103,27 @@ TEST_F(NewRelease, ABadDescriptorLeavesThePlaceholder) {
         play("away\nexpect not saved CurChange 7");
     }
     EXPECT_EQ(server.requestsFor(kBundle), 0);
+}
+
+TEST_F(NewRelease, ADownloadThatCannotBeKeptIsFetchedAgainAtTheNextLaunch) {
+    server.serve(kDescriptor, descriptor("2"));
+    for (const WriteStep failing : {WriteStep::Write, WriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        kill();
+        seedSave();
+        driver().files().failWhen([failing](const std::filesystem::path& file, WriteStep step) {
+            return file.filename() == kName + ".qmb" && step == failing;
+        });
+        until("screen preloader");
+        expectPlaceholder();
+        // Neither the bundle nor a piece of it is left behind.
+        for (const auto& entry : std::filesystem::directory_iterator(storage(""))) {
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(kName)));
+        }
+    }
+    launch();
+    play("expect visible newRelease");
+    EXPECT_EQ(server.requestsFor(kBundle), 3);
 }
 
 TEST_F(NewRelease, BadContentIsNeitherShownNorKept) {
