@@ -75,6 +75,8 @@ private:
             {"earnGems", [this] { common_->earnvisible1(); }},
             {"skipLevel", [this] { offerSkip(); }},
             {"ringLater", [this] { clip_->scope().after(Millis{5000}, [this] { shell_->playEffect("clap"); }); }},
+            {"soundOn", [this] { common_->sound_ON(); }},
+            {"finishBare", [this] { finish(EndScreen::WithoutMoreGames); }},
         };
         for (const auto& [name, action] : buttons) {
             clip_->child(name).onClick(action);
@@ -89,11 +91,17 @@ private:
         }));
     }
 
-    void finish() {
+    /// A level may leave out the holder of the other games, and with it the opening of the next level.
+    enum class EndScreen { Whole, WithoutMoreGames };
+
+    void finish(EndScreen endScreen = EndScreen::Whole) {
         const int time = seconds();
         removel();
         clean();
         clip_->gotoAndStop("cong");
+        if (endScreen == EndScreen::WithoutMoreGames) {
+            clip_->child("mcGameCong.mccs").remove();
+        }
         clip_->child("mcGameCong.next_btn").onClick([this] {
             shell_->MainMenu(LevelExit::Plain);
             shell_->startNextLevel();

@@ -75,6 +75,27 @@ TEST_F(Completion, LeavingKeepsTheGameAndTheSoundSwitchAndEndsWhatTheLevelSchedu
     play("tap mute\ntap toTitle\nexpect screen title1\nexpect saved effctsound false");
 }
 
+TEST_F(Completion, AnEndScreenWithoutTheOtherGamesLeavesTheNextLevelLocked) {
+    seedPlayer({5});
+    bootToTitle();
+    openLevel(6);
+    play("tap finishBare\nexpect saved completed.Game6 true");
+    EXPECT_THAT(openLevels(), Not(Contains(7)));
+    dismissNotices();
+    play("tap toMap\nexpect frame a6 3\nexpect frame a7 1");
+}
+
+TEST_F(Completion, ALevelThatAsksForTheSoundAgainGetsThePlayersSwitch) {
+    for (const bool effects : {true, false}) {
+        seedPlayer({}, {{"effctsound", effects}});
+        bootToTitle();
+        openLevel(1);
+        play("tap mute\ntap soundOn\ntap toTitle");
+        EXPECT_EQ(readSave().get("effctsound"), Value(effects));
+        kill();
+    }
+}
+
 TEST_F(Completion, HomeAfterPartTwoOpenedShowsTheStripOnce) {
     openPartTwo();
     play("tap toMap\nexpect tappable a46\nexpect saved GameCompleted1 true");
