@@ -30,9 +30,9 @@ TEST_F(SkipLevel, VideosMakeUpThePriceAndLeadBackToThePayingDialog) {
             expect not visible mcSkiplevel
             expect saved tcoin 0
             expect saved levelSkipCount 1
-            expect saved completed.Game2 true
-            away
-            expect saved tcoin 0)");
+            expect saved completed.Game2 true)");
+    EXPECT_FALSE(CommonCode::getInstance().pausevar) << "the level's settings had paused it";
+    play("away\nexpect saved tcoin 0");
 }
 
 TEST_F(SkipLevel, TheBalanceAtTheConfirmDecides) {
