@@ -88,6 +88,14 @@ TEST_F(Loading, AStalledDownloadShowsItsProgressAndThenTheWeakConnection) {
     play("wait 29900\nexpect frame OnLoader 50\nexpect not visible weak\nwait 100\nexpect visible weak\nexpect fits");
 }
 
+TEST_F(Loading, AfterAFailureTheRetryWaitsWithoutTellingOfAWeakConnection) {
+    bootToTitle();
+    chooseLevel(4);
+    until("visible failmsg");
+    server.reply(serverPath(4), {.body = std::string(200'000, 'x'), .ending = Reply::Ending::Stalled});
+    play("tap refresBtn\nwait 31000\nexpect frame OnLoader 50\nexpect not visible weak");
+}
+
 TEST_F(Loading, ADamagedPackagedLevelIsReadAgainByTheRetry) {
     packaged.write("Kestrel_2.qmb", "damaged");
     bootToTitle();
