@@ -41,6 +41,18 @@ TEST_F(ClipTest, JumpsClampKeepLabelsAndIgnoreUnknownOnes) {
     EXPECT_EQ(takeLog(), Log{});
 }
 
+TEST_F(ClipTest, AClipMadeByNameHasRunItsFirstFrameAndPlaysOnlyWhenItsArtSaysSo) {
+    const ClipPtr door = library.getClass("Door", "front");
+    EXPECT_EQ(takeLog(), Log{"front 1"});
+    Clip& room = show("Room");
+    Clip& flame = show("Flame");
+    wait(50ms);
+    EXPECT_FALSE(room.playing());
+    EXPECT_EQ(room.currentFrame(), 1);
+    EXPECT_TRUE(flame.playing());
+    EXPECT_EQ(flame.currentFrame(), 2);
+}
+
 TEST_F(ClipTest, AFramesScriptRunsBeforeItsNewChildrensAndMayOverruleThem) {
     Clip& room = show("Room");
     EXPECT_EQ(takeLog(), Log{"rug 1"});
@@ -152,6 +164,27 @@ TEST_F(ClipTest, ALaterTweenTakesOverOnlyTheNamedProperties) {
     wait(504ms);
     EXPECT_EQ(door.position(), (Point{10, 100}));
     EXPECT_EQ(takeLog(), (Log{"second", "first"}));
+}
+
+TEST_F(ClipTest, EveryEaseEndsWhereItWasSentAndOnlyBackOutOvershoots) {
+    Clip& door = show("Door");
+    const std::tuple<Ease, double, double> eases[] = {
+        // The ease, where it is halfway through the time, and the farthest it gets.
+        {Ease::Linear, 50, 100},
+        {Ease::QuadOut, 75, 100},
+        {Ease::ExpoOut, 97, 100},
+        {Ease::BackOut, 109, 110},
+    };
+    for (const auto& [ease, halfway, farthest] : eases) {
+        door.setPosition({});
+        double reached = 0;
+        scope.tween(door, 1, {.x = 100, .ease = ease, .onUpdate = [&] { reached = std::max(reached, door.x()); }});
+        wait(500ms);
+        EXPECT_NEAR(door.x(), halfway, 1) << int(ease);
+        wait(600ms);
+        EXPECT_DOUBLE_EQ(door.x(), 100) << int(ease);
+        EXPECT_NEAR(reached, farthest, 0.5) << int(ease);
+    }
 }
 
 } // namespace

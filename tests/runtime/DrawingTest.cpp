@@ -55,6 +55,14 @@ TEST_F(DrawingTest, TapsFollowTheDrawnShape) {
     ball.setScale(2, 2);
     EXPECT_EQ(&stage.pointer().targetAt({140, 140}), &ball);
     EXPECT_EQ(&stage.pointer().targetAt({104, 104}), &stage.root());
+
+    // Overlap is of the boxes, not of the shapes.
+    Clip& other = show("Disc");
+    other.setPosition({185, 185});
+    EXPECT_FALSE(ball.overlaps(other));
+    ball.setScale(2.2, 2.2);
+    EXPECT_TRUE(ball.overlaps(other));
+    EXPECT_EQ(&stage.pointer().targetAt({186, 186}), &stage.root());
 }
 
 TEST_F(DrawingTest, GlowsLieOutsideOrInsideTheEdge) {

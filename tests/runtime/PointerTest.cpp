@@ -60,6 +60,26 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnOneClipAndAHandlerIsRegisteredOn
     EXPECT_EQ(takeLog(), Log{"out"});
 }
 
+TEST_F(PointerTest, MovesOutsAndLeavingTheWindowReachWhatThePointerIsOverAndTheHandFollowsIt) {
+    Clip& ok = (*panel)["ok"];
+    ok.setHandCursor(true);
+    const auto noting = [this](const char* what) {
+        return [this, what](const InputEvent& event) { log.push_back(what + event.target.name()); };
+    };
+    panel->on(Input::Move, noting("move "));
+    panel->on(Input::Out, noting("out "));
+    panel->on(Input::StageLeave, noting("leave "));
+
+    stage.pointer().move(kOnOk);
+    EXPECT_TRUE(stage.pointer().showsHand());
+    stage.pointer().move(kOnPanel);
+    EXPECT_FALSE(stage.pointer().showsHand());
+    stage.pointer().move(kOnOk);
+    stage.pointer().leave();
+    EXPECT_FALSE(stage.pointer().showsHand());
+    EXPECT_EQ(takeLog(), (Log{"move ok", "out ok", "move Panel", "out Panel", "move ok", "out ok", "leave ok"}));
+}
+
 TEST_F(PointerTest, AnEventKeepsItsPathWhenItsTargetIsRemoved) {
     Clip& ok = (*panel)["ok"];
     ok.onPress([&] { ok.remove(); });
