@@ -78,5 +78,26 @@ TEST_F(ScrollerTest, APercentageTweensThereUntilAPressStopsIt) {
     EXPECT_LT(caught, 0);
 }
 
+TEST_F(ScrollerTest, AFlickIsTimedOverTwentyMillisecondsAtLeast) {
+    stage.pointer().press({50, 300});
+    wait(5ms);
+    stage.pointer().move({50, 250});
+    stage.pointer().release({50, 250});
+    EXPECT_DOUBLE_EQ(scroller.yVelocity(), -2500);
+}
+
+TEST_F(ScrollerTest, AListThatFitsItsWindowFollowsAtHalfSpeedAndComesBackToItsStart) {
+    list->setScale(1, 0.3);
+    scroller.setYPerc(40);
+    wait(1s);
+    EXPECT_EQ(list->y(), 0);
+    drag(100, 40);
+    EXPECT_EQ(list->y(), -30);
+    stage.pointer().release({50, 40});
+    wait(1s);
+    EXPECT_EQ(list->y(), 0);
+    EXPECT_EQ(scroller.yPerc(), 40);
+}
+
 } // namespace
 } // namespace qm
