@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace qm::test {
 namespace {
 
@@ -10,13 +12,31 @@ Bytes click() {
     return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/content/101_CommonUi/sounds/arrowsnd_2.ogg"));
 }
 
-TEST(SdlAudio, ALoopSoundsOnUntilItIsStopped) {
-    constexpr std::size_t kSecond = 44100 * 4;
-    const TempFolder folder;
+constexpr std::size_t kSecond = 44100 * 4;
+
+/// Has the mixer write what it plays to a file, faster than it would be heard.
+std::filesystem::path mixIntoFile(const TempFolder& folder) {
     const std::filesystem::path output = folder.write("output", "");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "2", 1);
+    return output;
+}
+
+/// The loudest of the 16-bit samples from byte `from` on.
+int loudestFrom(const std::string& samples, std::size_t from) {
+    int loudest = 0;
+    for (std::size_t at = from & ~std::size_t{1}; at + 1 < samples.size(); at += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, samples.data() + at, 2);
+        loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    return loudest;
+}
+
+TEST(SdlAudio, ALoopSoundsOnUntilItIsStopped) {
+    const TempFolder folder;
+    const std::filesystem::path output = mixIntoFile(folder);
 
     SdlAudio audio;
     audio.play("damaged", bytesOf("OggS and no more"), {});
@@ -28,6 +48,31 @@ TEST(SdlAudio, ALoopSoundsOnUntilItIsStopped) {
     }));
     audio.stop(loop);
     EXPECT_TRUE(eventually([&] { return heard().ends_with(std::string(2 * kSecond, '\0')); }));
+}
+
+TEST(SdlAudio, AChannelsVolumeCanBeTurnedDownAndStoppingAllSilencesEveryOne) {
+    const TempFolder folder;
+    const std::filesystem::path output = mixIntoFile(folder);
+    const auto heard = [&] { return contentOf(output); };
+    // The loudest sample of the last second, once two more seconds have been played.
+    const auto loudestLater = [&] {
+        const std::size_t from = heard().size();
+        EXPECT_TRUE(eventually([&] { return heard().size() > from + 2 * kSecond; }));
+        const std::string samples = heard();
+        return loudestFrom(samples, samples.size() - kSecond);
+    };
+
+    SdlAudio audio;
+    const Channel loop = audio.play("click", click(), {.loop = true});
+    const int full = loudestLater();
+    ASSERT_GT(full, 1000);
+
+    audio.setVolume(loop, 0.25);
+    EXPECT_NEAR(loudestLater(), full / 4, full / 20);
+
+    audio.play("click", click(), {.loop = true});
+    audio.stopAll();
+    EXPECT_EQ(loudestLater(), 0);
 }
 
 TEST(SdlAudio, WithoutADeviceThereIsOnlySilence) {
