@@ -242,6 +242,13 @@ TEST_F(EngineTest, TheEndScreenLeadsToAReplayOrOn) {
                                      "leave", "next"));
 }
 
+TEST_F(EngineTest, TheEndScreenAlsoLeadsBackToTheMap) {
+    taps({"playbtn1", "obj1", "zoom3", "i1", "door"});
+    wait(3000);
+    tap("mcGameCong.home");
+    EXPECT_THAT(calls(), ElementsAre("collected", "finished 7, stars 3, seconds 1", "home"));
+}
+
 TEST_F(EngineTest, CommonCodeGrantsAHintItselfOnlyWithoutAShell) {
     std::vector<bool> answers;
     const HelpAnswer answer = [&answers](bool granted) { answers.push_back(granted); };
