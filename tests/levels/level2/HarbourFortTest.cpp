@@ -97,7 +97,7 @@ TEST_F(HarbourFort, TheLastSlideSolvesOnceEvenIfPressedAgainAndLeft) {
     play("include steps/level2/tiles.drive\n"
          "tap h2\nwait 100\ntap h2\nwait 100\ntap h2\ntap downbtn\n"
          "wait 400\nexpect level.scene zoom29\n"
-         "tap downbtn\nwait 2000\nexpect level.scene main4");
+         "tap downbtn\nwait 2000\nexpect level.scene main4\nexpect saved TotalPuzzCompleteCount 1");
     EXPECT_TRUE(isSet("puzzlesolved62"));
 }
 
