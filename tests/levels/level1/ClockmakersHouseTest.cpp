@@ -150,6 +150,14 @@ TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
     play("tap box.obj14\nuntil level.items [14]");
 }
 
+TEST_F(ClockmakersHouse, APlayerWhoLeavesTheSolvedWheelsStaysWhereTheyAre) {
+    continueIn("zoom62");
+    play("include steps/level1/wheels.drive\ntap n2\nuntil level.record.puzzlesolved62 true\n"
+         "expect level.scene zoom62\ntap downbtn\nwait 1000\nexpect level.scene main4\nexpect tappable box.zoom24");
+    leaveAndContinue();
+    EXPECT_TRUE(isSet("puzzlesolved62"));
+}
+
 TEST_F(ClockmakersHouse, ASwapHoldsOnlyItsOwnButtonsAndLightsTheLampsOfWheelsInPlace) {
     continueIn("zoom62");
     const Point home = clip("a3").position();
