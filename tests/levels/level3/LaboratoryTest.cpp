@@ -59,6 +59,29 @@ TEST_F(Laboratory, AnOpenDoorLeadsOnFromItsCloseUpOnlyOnce) {
          "tap main3\ntap zoom15\nwait 1000\nexpect level.scene zoom15");
 }
 
+TEST_F(Laboratory, AWayOnIsOfferedOnlyWhileItLeadsSomewhere) {
+    struct Case {
+        const char* scene;
+        std::initializer_list<const char*> flags;
+        const char* way;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"main1", {"i_hit2", "i_hit3"}, "main2", false},
+        {"main1", {"i_hit2", "i_hit3", "i_hit4"}, "main2", true},
+        {"main3", {}, "main4", false},
+        {"main3", {"i_hit11"}, "main4", true},
+        {"zoom12", {}, "zoom61", true},
+        {"zoom12", {"puzzlesolved61"}, "zoom61", false},
+        {"zoom20", {}, "zoom62", true},
+        {"zoom20", {"puzzlesolved62"}, "zoom62", false},
+    };
+    for (const Case& expected : cases) {
+        continueIn(expected.scene, expected.flags);
+        EXPECT_EQ(tappable(expected.way), expected.offered) << expected.way << " in " << expected.scene;
+    }
+}
+
 TEST_F(Laboratory, EachPuzzleOpensItsOwnSolutionPage) {
     continueIn("zoom61");
     play("tap video1\ntap gameMc.videoskip1.btn1\nexpect link qmk-l3p1\nexpect level.record.puzzlesolved14 true");
