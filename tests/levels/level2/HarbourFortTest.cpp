@@ -7,9 +7,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kQueen = 4;
+constexpr int kHandBag = 5;
 constexpr int kGasPipe = 7;
 constexpr int kGas = 9;
+constexpr int kBishop = 16;
 constexpr int kCluePaper = 17;
+constexpr int kKnight = 22;
+constexpr int kRook = 23;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -67,6 +71,21 @@ TEST_F(HarbourFort, TheDialsWaitUntilTheFourPiecesAreSeenTogether) {
     play("expect visible stuckNote\nexpect fits\nexpect not visible mcHint_08\ntap q1\nexpect frame q1 1");
     select(kQueen);
     play("tap closeBtn\nexpect not visible stuckNote\nexpect visible mcHint_08\ntap q1\nexpect frame q1 2");
+}
+
+TEST_F(HarbourFort, TheOpeningCabinetTakesEveryPieceAndTheirEmptiedHolders) {
+    continueIn("zoom23", {"obj_taken4", "obj_taken16", "obj_taken31", "obj_taken32", "i_hit12", "i_hit14", "i_hit15"},
+               {kQueen, kHandBag, kGas, kBishop, kKnight, kRook});
+    play("tap q1\ntap q1\ntap q1\ntap q1\ntap q2\ntap q3\ntap q3\ntap q3\ntap q4\ntap q4\ntap lock1\n"
+         "until tappable obj23");
+    EXPECT_THAT(level().items, IsEmpty());
+}
+
+TEST_F(HarbourFort, AnOpenWayLeadsStraightOnFromItsCloseUp) {
+    continueIn("main1", {"i_hit4", "i_hit5", "i_hit6"});
+    play("tap zoom20\nwait 200\nexpect level.scene main2");
+    continueIn("main3", {"i_hit7"});
+    play("tap zoom22\nwait 200\nexpect level.scene main4");
 }
 
 TEST_F(HarbourFort, TheWheelsAndTheirHelpWaitForTheCluePaper) {
