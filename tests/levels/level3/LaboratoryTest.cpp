@@ -82,6 +82,13 @@ TEST_F(Laboratory, AWayOnIsOfferedOnlyWhileItLeadsSomewhere) {
     }
 }
 
+TEST_F(Laboratory, AGameLeftAsTheBagWentInEndsOnceBackInTheArchiveOrAfterAPickUp) {
+    continueIn("main4", {"i_hit26", "i_hit27"});
+    expectEndedWithStars(3);
+    continueIn("zoom19", {"i_hit27"});
+    play("tap obj18\nuntil level.scene cong");
+}
+
 TEST_F(Laboratory, EachPuzzleOpensItsOwnSolutionPage) {
     continueIn("zoom61");
     play("tap video1\ntap gameMc.videoskip1.btn1\nexpect link qmk-l3p1\nexpect level.record.puzzlesolved14 true");
