@@ -7,8 +7,8 @@ namespace qm {
 
 Clip& StandIns::show(std::string_view className, std::string name) {
     if (!loaded_) {
-        const Result<Bytes> bytes = files_.read(files_.places().bundles / "StandIns.qmb", kMaxBundleBytes);
-        const LoadedBundle loaded = bytes ? loadBundle(*bytes) : Failure{bytes.error()};
+        Result<Bytes> bytes = files_.read(files_.places().bundles / "StandIns.qmb", kMaxBundleBytes);
+        const LoadedBundle loaded = bytes ? loadBundle(std::move(*bytes)) : Failure{bytes.error()};
         if (!loaded) {
             throw ScriptError(loaded.error());
         }

@@ -54,8 +54,8 @@ void AssetClassRegistry::sndgraphicsLoaded() {
 
 Request AssetClassRegistry::load(std::string_view name, Action added) {
     const Files::Path file = pathOf(name);
-    return files_.readAsync(file, kMaxBundleBytes, [this, file, added = std::move(added)](const Result<Bytes>& bytes) {
-        if (const Status load = addBundle(bytes); !load) {
+    return files_.readAsync(file, kMaxBundleBytes, [this, file, added = std::move(added)](Result<Bytes> bytes) {
+        if (const Status load = addBundle(std::move(bytes)); !load) {
             logLine(complaint(file, load));
             failed.emit(file.filename().string());
             return;
@@ -71,11 +71,11 @@ Files::Path AssetClassRegistry::pathOf(std::string_view name) const {
     return (files_.places().bundles / name).concat(kBundleExtension);
 }
 
-Status AssetClassRegistry::addBundle(const Result<Bytes>& bytes) {
+Status AssetClassRegistry::addBundle(Result<Bytes> bytes) {
     if (!bytes) {
         return Failure{bytes.error()};
     }
-    LoadedBundle result = loadBundle(*bytes);
+    LoadedBundle result = loadBundle(std::move(*bytes));
     if (!result) {
         return Failure{result.error()};
     }

@@ -16,13 +16,13 @@ PictureFile disc() {
     cairo_arc(context.get(), 40, 40, 40, 0, 2 * M_PI);
     setColour(context.get(), 0xff0000);
     cairo_fill(context.get());
-    PictureFile file{.width = 80, .height = 80, .id = 1};
     const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
         static_cast<std::string*>(bytes)->append(data, data + length);
         return CAIRO_STATUS_SUCCESS;
     };
-    cairo_surface_write_to_png_stream(bitmap.get(), append, &file.bytes);
-    return file;
+    std::string png;
+    cairo_surface_write_to_png_stream(bitmap.get(), append, &png);
+    return {.bytes = std::move(png), .width = 80, .height = 80, .id = 1};
 }
 
 /// Filtering rounds a little differently under different clips.

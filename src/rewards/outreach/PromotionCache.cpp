@@ -52,16 +52,16 @@ void PromotionCache::keep(Result<Bytes> download) {
 }
 
 void PromotionCache::loadPromotion() {
-    step_ = files_.readAsync(file_, kSizeCap, [this](const Result<Bytes>& file) {
-        if (const Status opened = file ? open(*file) : Failure{file.error()}; !opened) {
+    step_ = files_.readAsync(file_, kSizeCap, [this](Result<Bytes> file) {
+        if (const Status opened = file ? open(std::move(*file)) : Failure{file.error()}; !opened) {
             logLine("Cannot load the promotion: " + opened.error());
             ChangePromo([] {});
         }
     });
 }
 
-Status PromotionCache::open(ByteView file) const {
-    const LoadedBundle bundle = loadSignedBundle(file, kName, key_);
+Status PromotionCache::open(Bytes file) const {
+    const LoadedBundle bundle = loadSignedBundle(std::move(file), kName, key_);
     return bundle ? opener_(*bundle) : Failure{bundle.error()};
 }
 

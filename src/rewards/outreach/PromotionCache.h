@@ -27,7 +27,7 @@ public:
 private:
     void keep(Result<Bytes> download);
     void loadPromotion();
-    Status open(ByteView file) const;
+    Status open(Bytes file) const;
 
     const Stage& stage_;
     Files& files_;

@@ -2,6 +2,7 @@
 
 #include "runtime/Language.h"
 #include "runtime/Timeline.h"
+#include "runtime/bundle/SharedBytes.h"
 
 #include <compare>
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace qm {
 
 /// A baked picture, still encoded. The loader has checked that its header gives this size.
 struct PictureFile {
-    std::string bytes;
+    SharedBytes bytes;
     int width = 0;
     int height = 0;
     bool opaque = false;  ///< A JPEG; a PNG otherwise.

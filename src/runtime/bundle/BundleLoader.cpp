@@ -5,8 +5,10 @@
 
 namespace qm {
 
-LoadedBundle loadBundle(ByteView file) {
-    Result<BundleFile> read = decodeBundle(textOf(file));
+namespace {
+
+LoadedBundle loadFrom(const std::shared_ptr<const Bytes>& block, ByteView archive) {
+    Result<BundleFile> read = decodeBundle(textOf(archive), block);
     if (!read) {
         return Failure{read.error()};
     }
@@ -17,12 +19,20 @@ LoadedBundle loadBundle(ByteView file) {
     return std::make_shared<const Bundle>(std::move(read->contents), *entry);
 }
 
-LoadedBundle loadSignedBundle(ByteView file, std::string_view name, const std::optional<PublicKey>& publisherKey) {
+} // namespace
+
+LoadedBundle loadBundle(Bytes file) {
+    const auto block = std::make_shared<const Bytes>(std::move(file));
+    return loadFrom(block, *block);
+}
+
+LoadedBundle loadSignedBundle(Bytes file, std::string_view name, const std::optional<PublicKey>& publisherKey) {
     if (file.size() > kMaxBundleBytes) {
         return Failure{"the signed bundle is too large"};
     }
-    const Result<ByteView> payload = verify(publisherKey, name, file);
-    return payload ? loadBundle(*payload) : Failure{payload.error()};
+    const auto block = std::make_shared<const Bytes>(std::move(file));
+    const Result<ByteView> payload = verify(publisherKey, name, *block);
+    return payload ? loadFrom(block, *payload) : Failure{payload.error()};
 }
 
 } // namespace qm

@@ -11,11 +11,12 @@ namespace qm {
 
 using LoadedBundle = Result<std::shared_ptr<const Bundle>>;
 
-/// Loads a bundle that was installed with the game. Bad bytes are a failure, and none of their code runs.
-LoadedBundle loadBundle(ByteView file);
+/// Loads a bundle that was installed with the game. Bad bytes are a failure, and none of their code runs. The bundle
+/// keeps the file, whose pictures it shares rather than copies: move it in.
+LoadedBundle loadBundle(Bytes file);
 
 /// Loads a bundle that came from outside. It must carry the publisher's signature over `name` and its bytes, which is
 /// checked before anything is parsed; without a key every bundle is refused.
-LoadedBundle loadSignedBundle(ByteView file, std::string_view name, const std::optional<PublicKey>& publisherKey);
+LoadedBundle loadSignedBundle(Bytes file, std::string_view name, const std::optional<PublicKey>& publisherKey);
 
 } // namespace qm

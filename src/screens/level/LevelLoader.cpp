@@ -54,14 +54,14 @@ std::string LevelLoader::bundleName() const {
 
 void LevelLoader::gameload() {
     const Files::Path strUrl = files_.places().levels / bundleName().append(kBundleExtension);
-    request_ = files_.readAsync(strUrl, kMaxBundleBytes, [this](const Result<Bytes>& bytes) {
+    request_ = files_.readAsync(strUrl, kMaxBundleBytes, [this](Result<Bytes> bytes) {
         shell_["OffLoader"].hide();
-        bytes ? loadCompleOffline(*bytes) : ErrorLoadingOffline(bytes.error());
+        bytes ? loadCompleOffline(std::move(*bytes)) : ErrorLoadingOffline(bytes.error());
     });
 }
 
-void LevelLoader::loadCompleOffline(const Bytes& bytes) {
-    if (const Status started = start(loadBundle(bytes)); !started) {
+void LevelLoader::loadCompleOffline(Bytes bytes) {
+    if (const Status started = start(loadBundle(std::move(bytes))); !started) {
         ErrorLoadingOffline(started.error());
     }
 }
@@ -79,10 +79,10 @@ void LevelLoader::jusDisplay() {
     shell_["OnLoader"].gotoAndStop(1);
     shell_["OnLoader"].show();
     const std::string urlString = serverfile_path + std::to_string(level_).append(kBundleExtension);
-    const auto done = [this](const Result<Bytes>& bytes) {
+    const auto done = [this](Result<Bytes> bytes) {
         drive.cancel();
         shell_["OnLoader"].hide();
-        bytes ? jusDisplayloadComple(*bytes) : jusDisplayError(bytes.error());
+        bytes ? jusDisplayloadComple(std::move(*bytes)) : jusDisplayError(bytes.error());
     };
     request_ = web_.get({
         .url = urlString,
@@ -97,8 +97,9 @@ void LevelLoader::jusDisplayprogress(std::size_t loaded, std::size_t total) {
     shell_["OnLoader"].gotoAndStop(static_cast<int>(std::min<std::size_t>(percent, 100)));
 }
 
-void LevelLoader::jusDisplayloadComple(const Bytes& bytes) {
-    if (const Status started = start(loadSignedBundle(bytes, bundleName(), settings_.publisherKey)); started) {
+void LevelLoader::jusDisplayloadComple(Bytes bytes) {
+    if (const Status started = start(loadSignedBundle(std::move(bytes), bundleName(), settings_.publisherKey));
+        started) {
         GAnalytics_Leve_Loading(level_);
     } else {
         jusDisplayError(started.error());

@@ -29,14 +29,14 @@ public:
 private:
     // A packaged level: the read, its two outcomes and the retry.
     void gameload();
-    void loadCompleOffline(const Bytes& bytes);
+    void loadCompleOffline(Bytes bytes);
     void ErrorLoadingOffline(const std::string& reason);
     void refFunOffline();
 
     // The same for a download.
     void jusDisplay();
     void jusDisplayprogress(std::size_t loaded, std::size_t total);
-    void jusDisplayloadComple(const Bytes& bytes);
+    void jusDisplayloadComple(Bytes bytes);
     void jusDisplayError(const std::string& reason);
     void refFun();
     void myDelayedFunction(); ///< Tells of a weak connection.

@@ -51,8 +51,8 @@ void NewsScreen::newsloaded() {
 }
 
 void NewsScreen::fetch_path(std::string server_path) {
-    const auto arrive = [this](const Result<Bytes>& file) {
-        if (const Status shown = file ? NewsloadComple(*file) : Failure{file.error()}; !shown) {
+    const auto arrive = [this](Result<Bytes> file) {
+        if (const Status shown = file ? NewsloadComple(std::move(*file)) : Failure{file.error()}; !shown) {
             logLine("Cannot load the news: " + shown.error());
         }
     };
@@ -63,8 +63,8 @@ void NewsScreen::fetch_path(std::string server_path) {
     });
 }
 
-Status NewsScreen::NewsloadComple(ByteView file) {
-    const LoadedBundle bundle = loadSignedBundle(file, kName, settings_.publisherKey);
+Status NewsScreen::NewsloadComple(Bytes file) {
+    const LoadedBundle bundle = loadSignedBundle(std::move(file), kName, settings_.publisherKey);
     if (!bundle) {
         return Failure{bundle.error()};
     }

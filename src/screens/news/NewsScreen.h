@@ -37,7 +37,7 @@ private:
 
     void newsloaded();
     void fetch_path(std::string server_path);
-    Status NewsloadComple(ByteView file);
+    Status NewsloadComple(Bytes file);
     ClipPtr makePage(const std::shared_ptr<const Bundle>& bundle);
     void wireList(Clip& list);
     // The buttons: a recommended game (counted from 0), the maker's page, the support, and the way out.

@@ -119,7 +119,10 @@ TEST_F(BadBundles, AreRefusedWithTheReason) {
         {withText("timelines.json", R"("length":3)", R"("length":"3")"), "out of range"},
         {withText("timelines.json", R"("plays":true)", R"("plays":)"), "malformed"},
         {withText("timelines.json", R"("hit")", R"("film")"), "unknown kind"},
-        {withContents([](auto& c) { c.pictures[0].bytes[17] = 1; }), "picture is damaged or too large"},
+        {withContents([](auto& c) {
+             c.pictures[0].bytes = c.pictures[0].bytes.substr(0, 17) + '\1' + c.pictures[0].bytes.substr(18);
+         }),
+         "picture is damaged or too large"},
         {withContents([](auto& c) { c.pictures.clear(); }), "picture is missing"},
         {withContents([](auto& c) { c.timelines[0].labels[1].frame = 4; }), "label"},
         {withContents([](auto& c) { chain(c, 40, 1); }), "too deep"},

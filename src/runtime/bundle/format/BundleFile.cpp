@@ -59,24 +59,28 @@ void readTexts(TextTable table, BundleContents& contents) {
     }
 }
 
-std::string take(ZipEntries& entries, const std::string& name) {
+SharedBytes takeShared(SharedZipEntries& entries, const std::string& name) {
     auto entry = entries.extract(name);
     require(entry && !entry.mapped().empty(), "an entry is missing");
     return std::move(entry.mapped());
 }
 
+std::string take(SharedZipEntries& entries, const std::string& name) {
+    return std::string(takeShared(entries, name).view());
+}
+
 /// A picture's file is named after its id.
-PictureFile takePicture(ZipEntries& entries, const std::string& file) {
+PictureFile takePicture(SharedZipEntries& entries, const std::string& file) {
     std::uint64_t id = 0;
     const bool named = std::from_chars(file.data(), file.data() + file.size(), id, 16).ec == std::errc{};
-    std::optional<PictureFile> picture = identifyPicture(take(entries, pictureEntry(file)), id);
+    std::optional<PictureFile> picture = identifyPicture(takeShared(entries, pictureEntry(file)), id);
     require(named && picture, "a picture is damaged or too large");
     return std::move(*picture);
 }
 
-BundleFile read(std::string_view bytes) {
+BundleFile read(std::string_view bytes, const std::shared_ptr<const void>& block) {
     require(bytes.size() <= kMaxBundleBytes, "it is too large");
-    ZipEntries entries = unzip(bytes, kMaxBundleBytes);
+    SharedZipEntries entries = unzip(bytes, kMaxBundleBytes, block);
     const auto manifest = fromJson<Manifest>(take(entries, kManifestEntry));
     if (manifest.contract != kContractVersion) {
         throw BadBundle(fmt::format("it is made for contract {}, not {}", manifest.contract, kContractVersion));
@@ -103,7 +107,7 @@ std::string encodeBundle(const BundleFile& bundle) {
     ZipEntries entries{{kTimelinesEntry, toJson(contents.timelines)}, {kTextsEntry, toJson(tableOf(contents))}};
     for (const PictureFile& picture : contents.pictures) {
         manifest.pictures.push_back(fmt::format("{:016x}.{}", picture.id, picture.opaque ? "jpg" : "png"));
-        entries[pictureEntry(manifest.pictures.back())] = picture.bytes;
+        entries[pictureEntry(manifest.pictures.back())] = picture.bytes.view();
     }
     for (const auto& [name, sound] : contents.sounds) {
         manifest.sounds.push_back(name);
@@ -116,9 +120,9 @@ std::string encodeBundle(const BundleFile& bundle) {
     return zip(entries);
 }
 
-Result<BundleFile> decodeBundle(std::string_view bytes) {
+Result<BundleFile> decodeBundle(std::string_view bytes, const std::shared_ptr<const void>& block) {
     try {
-        return read(bytes);
+        return read(bytes, block);
     } catch (const BadBundle& fault) {
         return Failure{fmt::format("bad bundle: {}", fault.what())};
     }

@@ -3,6 +3,7 @@
 #include "platform/Result.h"
 #include "runtime/bundle/BundleContents.h"
 
+#include <memory>
 #include <string_view>
 
 namespace qm {
@@ -20,7 +21,8 @@ struct BundleFile {
 /// For this contract version and this processor.
 std::string encodeBundle(const BundleFile& bundle);
 
-/// Checks all that can be checked without running the module, and fails with the reason.
-Result<BundleFile> decodeBundle(std::string_view bytes);
+/// Checks all that can be checked without running the module, and fails with the reason. Given the `block` that holds
+/// `bytes`, the pictures are views of it rather than copies.
+Result<BundleFile> decodeBundle(std::string_view bytes, const std::shared_ptr<const void>& block = nullptr);
 
 } // namespace qm

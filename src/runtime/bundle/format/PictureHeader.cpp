@@ -42,7 +42,8 @@ std::optional<std::size_t> findJpegFrame(std::string_view bytes) {
 
 } // namespace
 
-std::optional<PictureFile> identifyPicture(std::string bytes, std::uint64_t id) {
+std::optional<PictureFile> identifyPicture(SharedBytes file, std::uint64_t id) {
+    const std::string_view bytes = file;
     std::size_t width = 0;
     std::size_t height = 0;
     const bool isJpeg = bytes.starts_with(kJpegStart);
@@ -56,7 +57,7 @@ std::optional<PictureFile> identifyPicture(std::string bytes, std::uint64_t id) 
     if (std::min(width, height) < 1 || std::max(width, height) > kMaxPictureSide) {
         return std::nullopt;
     }
-    return PictureFile{std::move(bytes), static_cast<int>(width), static_cast<int>(height), isJpeg, id};
+    return PictureFile{std::move(file), static_cast<int>(width), static_cast<int>(height), isJpeg, id};
 }
 
 } // namespace qm
