@@ -58,6 +58,14 @@ bool TextField::overflows() const {
     return layout()->overflows();
 }
 
+bool TextField::lacksGlyphs() const {
+    return layout()->lacksGlyphs();
+}
+
+double TextField::smallestSize() {
+    return TextLayout::kSmallestSize;
+}
+
 double TextField::fittedSize() const {
     return layout()->size();
 }

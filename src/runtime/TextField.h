@@ -26,6 +26,10 @@ public:
 
     /// It does not fit its box at the smallest size allowed, or a font lacks one of its characters.
     bool overflows() const;
+    /// A font lacks one of its characters.
+    bool lacksGlyphs() const;
+    /// No text is shrunk below this, in its own units.
+    static double smallestSize();
     /// The size it is drawn at, after shrinking, in its own units.
     double fittedSize() const;
 

@@ -1,6 +1,7 @@
 #include "drive/Conditions.h"
 
 #include "drive/Finger.h"
+#include "drive/Legibility.h"
 #include "drive/Reports.h"
 #include "runtime/TextField.h"
 
@@ -33,10 +34,10 @@ Verdict anyHolds(const std::vector<std::string>& texts, std::string_view part) {
     return {std::ranges::any_of(texts, holdsPart), "there were " + lineOf(texts)};
 }
 
-std::vector<std::string> showingTexts(const Stage& stage, bool onlyOverflowing) {
+std::vector<std::string> showingTexts(const Stage& stage) {
     std::vector<std::string> texts;
     for (const Clip* clip : showingClips(stage)) {
-        if (const TextField* field = clip->textField(); field && (!onlyOverflowing || field->overflows())) {
+        if (const TextField* field = clip->textField()) {
             texts.push_back(field->text());
         }
     }
@@ -72,11 +73,11 @@ Verdict judge(Driver& driver, Words words) {
         return judgeClip(driver, what, words);
     }
     if (what == "reads") {
-        return anyHolds(showingTexts(driver.stage(), false), words.rest());
+        return anyHolds(showingTexts(driver.stage()), words.rest());
     }
     if (what == "fits") {
-        const std::vector<std::string> texts = showingTexts(driver.stage(), true);
-        return {texts.empty(), "these overflow: " + lineOf(texts)};
+        const std::vector<TextFault> faults = textFaults(driver.stage());
+        return {faults.empty(), "these do not fit: " + describe(faults)};
     }
     if (what == "link" || what == "sound") {
         return anyHolds(what == "link" ? driver.outbox().links : driver.outbox().sounds, words.rest());

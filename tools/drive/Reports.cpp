@@ -1,6 +1,7 @@
 #include "drive/Reports.h"
 
 #include "drive/Finger.h"
+#include "drive/Legibility.h"
 #include "platform/system/DiskFiles.h"
 #include "runtime/TextField.h"
 #include "runtime/amf/Amf3.h"
@@ -96,6 +97,7 @@ Json clipsOf(const Stage& stage) {
         if (const TextField* field = clip->textField()) {
             entry["text"] = field->text();
             entry["overflow"] = field->overflows();
+            entry["size"] = jsonOf(std::round(drawnSize(*clip) * 100) / 100);
         }
         entries.push_back(std::move(entry));
     }

@@ -85,7 +85,8 @@ TextLayout::TextLayout(std::string text, Language language, const TextArt& art)
     while (!fits && size_ > kSmallestSize) {
         fits = fitsAt(std::max(kSmallestSize, std::min(size_ - kShrinkStep, size_ * 0.96)));
     }
-    overflows_ = !fits || pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
+    lacksGlyphs_ = pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
+    overflows_ = !fits || lacksGlyphs_;
     placeLines();
     hash_ = hashOf(text_, language_, size_, art_.weight, art_.italic, art_.colour, art_.outlineColour,
                    art_.outlineWidth, ink_);

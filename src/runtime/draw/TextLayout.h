@@ -18,7 +18,10 @@ public:
     const std::string& text() const { return text_; }
     Language language() const { return language_; }
     double size() const { return size_; }
+    /// It does not fit its box at the smallest size, or lacks a glyph.
     bool overflows() const { return overflows_; }
+    /// The fonts have no glyph for one of its characters, which shows as a box.
+    bool lacksGlyphs() const { return lacksGlyphs_; }
 
     /// Around everything that it draws, in the field's coordinates.
     const Rect& ink() const { return ink_; }
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<PangoLayout, Unref> layout_;
     double size_ = 0;
     bool overflows_ = false;
+    bool lacksGlyphs_ = false;
     std::vector<Point> baselines_;
     Rect ink_;
     Rect caret_;
