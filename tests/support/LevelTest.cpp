@@ -13,7 +13,7 @@ constexpr int kSceneSettles = 150;
 
 } // namespace
 
-Record gameIn(const char* scene, std::initializer_list<const char*> flags, std::initializer_list<int> items) {
+Record gameIn(const char* scene, std::initializer_list<const char*> flags, const std::vector<int>& items) {
     Record game{{"labelname", scene}, {"Gobj10", static_cast<int>(items.size()) + 10}};
     for (const char* const flag : flags) {
         game.set(flag, true);

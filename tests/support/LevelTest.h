@@ -50,7 +50,7 @@ private:
 };
 
 /// A saved game that stands in `scene`, with these flags set and these items held, top slot first.
-Record gameIn(const char* scene, std::initializer_list<const char*> flags, std::initializer_list<int> items);
+Record gameIn(const char* scene, std::initializer_list<const char*> flags, const std::vector<int>& items);
 
 /// The fixture for the tests of one level.
 template <int Number>

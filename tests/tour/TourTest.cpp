@@ -1,0 +1,414 @@
+#include "drive/Legibility.h"
+#include "support/LevelTest.h"
+#include "support/LocalServer.h"
+#include "support/Publisher.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+
+namespace qm {
+
+void PrintTo(const LanguageInfo& language, std::ostream* out) {
+    *out << language.word;
+}
+
+namespace test {
+namespace {
+
+/// The slots of each packaged level's items that are ever shown, as frames of its `Item.svg`.
+std::vector<int> itemsOf(int level) {
+    const int last = level == 1 ? 24 : level == 2 ? 23 : 24;
+    std::vector<int> items;
+    for (int item = 1; item <= last; ++item) {
+        if (level != 3 || (item < 21 || item > 23)) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+/// A walk through some screens, from a launch with this main save, or with this game of a packaged level in progress.
+/// Its lines are the driver's, and `stop NAME` looks at the stage.
+struct Journey {
+    std::string name;
+    Record save;
+    std::string walk;
+    int level = 0;
+    Record game = {};
+};
+
+/// Where the player reaches each text of the game: every screen and popup, in one language.
+class Tour : public LevelTest, public testing::WithParamInterface<LanguageInfo> {
+protected:
+    Tour() {
+        connectTo(server, publisher);
+        server.reply("/quillmark_assets/assets/Kestrel_4.qmb",
+                     {.body = std::string(200'000, 'x'), .ending = Reply::Ending::Stalled});
+        server.serve("/quillmark_assets/news/news.xml", "<any><New id='3'/></any>");
+        server.serve("/quillmark_assets/news/newsletter_Translated.qmb",
+                     publisher.sign("newsletter_Translated", example("newsletter_Translated")));
+        server.serve("/promotion_assets/assets/NewReleaseAlert.xml",
+                     "<any><Changed id='1'/><NewLink id1='https://games.example/1' id2='https://games.example/2' "
+                     "id3='https://games.example/3' id4='https://games.example/4'/>"
+                     "<PromoID id1='a' id2='b' id3='c' id4='d'/></any>");
+        server.serve("/promotion_assets/assets/NewlyReleased-Land.qmb",
+                     publisher.sign("NewlyReleased-Land", example("NewlyReleased-Land")));
+        if (const char* const folder = std::getenv("QUILLMARK_TOUR_SHOTS")) {
+            shots_ = std::filesystem::path(folder) / std::string(GetParam().word);
+            std::filesystem::create_directories(shots_);
+        }
+    }
+
+    static std::string example(const std::string& name) {
+        return contentOf(QUILLMARK_BUILD_DIR "/examples/" + name + ".qmb");
+    }
+
+    /// Fails for each text on the stage that a player cannot read whole, and keeps a picture of the stage.
+    void look(const std::string& stop) {
+        const std::vector<TextFault> faults = textFaults(driver().stage());
+        EXPECT_TRUE(faults.empty()) << "in " << GetParam().word << " at " << journey_ << ", " << stop << ":\n"
+                                    << describe(faults);
+        if (!shots_.empty()) {
+            shot(shots_ / fmt::format("{:03}-{}.png", ++stops_, stop));
+        }
+    }
+
+    void walk(const std::string& lines) {
+        std::istringstream stream(lines);
+        for (std::string line; std::getline(stream, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (line.starts_with("stop ")) {
+                look(line.substr(5));
+            } else if (!line.empty()) {
+                play(line);
+            }
+        }
+    }
+
+    /// A first run, on which the player picks the language on the panel that comes before the title.
+    void chooseLanguage() {
+        const std::string button = numberedKey("l", static_cast<int>(GetParam().language));
+        journey_ = "the first run";
+        walk(R"(stop logo
+                until screen declaration
+                wait 500
+                stop splash
+                until screen preloader
+                stop tap to start
+                tap TitleBtn
+                until screen LangBg
+                tap )" +
+             button + R"(
+                stop language panel
+                tap LangPanel.close_btn
+                wait 500
+                stop language set
+                tap lagpop.okbtn
+                stop title
+                tap start_mc
+                until frame Start_video 54
+                stop comic 1
+                tap NextBtn
+                wait 2000
+                stop comic 2
+                tap NextBtn
+                wait 2000
+                stop comic 3
+                tap NextBtn
+                wait 2000
+                stop comic 4
+                tap NextBtn
+                until screen gameselection1
+                wait 500
+                stop map tutorial
+                tap Homebtn
+                stop control room tutorial
+                tap cntrlRoom
+                tap map2
+                tap map1
+                wait 500
+                stop chapters tutorial
+                tap s1
+                wait 600
+                stop levels tutorial
+                tap a1
+                until level.scene start
+                wait 500
+                stop level start
+                tap playbtn1
+                until level.scene main1)");
+        int step = 0;
+        for (const Move& move : movesOf("steps/level1/tutorial.drive")) {
+            if (level().scene == "main1" || step == 0) {
+                look(numberedKey("level tutorial ", ++step));
+            }
+            play(move.action + '\n' + move.aftermath);
+        }
+        language_ = readSave().get("Language");
+        languageNumber_ = readSave().get("Langstr");
+    }
+
+    void travel(const Journey& journey) {
+        journey_ = journey.name;
+        kill();
+        Record save = seasonedPlayer();
+        for (const auto& [key, value] : journey.save) {
+            save.set(key, value);
+        }
+        save.set("Language", language_);
+        save.set("Langstr", languageNumber_);
+        writeSave(save);
+        if (journey.level > 0) {
+            Record game = journey.game;
+            game.set("saved", "saved");
+            writeSave({{numberedKey("Game", journey.level), std::move(game)}}, "File1to20.conf");
+        }
+        walk(journey.walk);
+    }
+
+    void tourLevel(int number, const char* puzzleScene, const char* hintButton, const char* hintScene) {
+        std::string walkIn = launchInto(number) + R"(
+            wait 500
+            stop level start
+            tap playbtn1
+            wait 500
+            stop game in progress
+            tap btnContinue
+            wait 500
+            stop scene)";
+        const std::vector<int> items = itemsOf(number);
+        const Record game = gameIn(puzzleScene, {}, items);
+        travel({.name = numberedKey("level ", number),
+                .save = {{"tcoin", 500}},
+                .walk = walkIn,
+                .level = number,
+                .game = game});
+        for (const int item : items) {
+            select(item);
+            look(numberedKey("item ", item));
+        }
+        if (level().scene != puzzleScene) {
+            walk("tap closeBtn");
+        }
+        walk(fmt::format(R"(tap {0}
+                            wait 300
+                            stop puzzle skip
+                            tap {4}.btn2
+                            tap {1}
+                            wait 300
+                            stop video skip
+                            tap {5}.btn2
+                            tap walkthroughmc
+                            wait 300
+                            stop walkthrough
+                            tap ConfirmMc.No_btn
+                            tap downbtn
+                            {2}
+                            tap {3}
+                            wait 300
+                            stop hint
+                            tap mcHintContainer
+                            tap settings_btn
+                            wait 300
+                            stop settings
+                            tap pause_btn
+                            wait 300
+                            stop pause
+                            tap pauseMc
+                            tap settings_btn
+                            tap Levelskip
+                            wait 300
+                            stop skip level
+                            tap btnConfirm
+                            until level.scene cong
+                            wait 5000
+                            stop end)",
+                         numberedKey("skip", number == 1 ? 1 : 2), numberedKey("video", number == 1 ? 1 : 2),
+                         *hintScene ? fmt::format("tap {}", hintScene) : "", hintButton,
+                         numberedKey("puzzleskip", number == 1 ? 1 : 3),
+                         numberedKey("videoskip", number == 1 ? 1 : 2)));
+    }
+
+    LocalServer server;
+    Publisher publisher;
+
+private:
+    std::string journey_;
+    std::filesystem::path shots_;
+    int stops_ = 0;
+    Value language_;
+    Value languageNumber_;
+};
+
+TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
+    chooseLanguage();
+    travel({"the title", {}, R"(
+        include steps/launch.drive
+        stop title
+        tap nameboard
+        wait 300
+        stop profile
+        tap ok_btn
+        tap setting_mc
+        stop settings
+        tap LangBtn
+        stop language panel
+        tap LangPanel.close_btn
+        tap tutorial
+        wait 500
+        stop story
+        press 400 440
+        move 400 60
+        release 400 60
+        wait 3000
+        stop story scrolled
+        tap back_btn
+        tap settingPanels.close_btn
+        tap acieveMc
+        wait 1000
+        stop missions
+        tap close_btn1
+        tap Treasure_btn
+        wait 500
+        stop empty shelf
+        tap Box.close_btn
+        tap earnbtn
+        wait 500
+        stop free coins
+        tap gems_btn
+        wait 300
+        stop gems
+        tap ConvertBtn
+        wait 300
+        stop conversion
+        tap convert_panel.btnClose
+        tap mcEarnCoins.btnClose
+        wait 500
+        tap SaveMe
+        wait 300
+        stop backup
+        tap RS
+        wait 300
+        stop no backup
+        tap nofile.ret1
+        tap BKS
+        wait 0
+        wait 300
+        stop backed up
+        key back
+        wait 300
+        stop exit panel
+        tap BackupBtn
+        wait 300
+        stop exit panel backed up
+        key back
+        tap moreGames
+        wait 300
+        stop link confirm
+        tap ConfirmMc.No_btn
+        tap share_btn
+        wait 300
+        stop shared
+        tap get_news
+        stop news loading
+        wait 0
+        wait 1000
+        stop news
+        key back
+        away
+        return
+        wait 300
+        stop continue
+        tap continu
+        network off
+        wait 300
+        stop no internet
+        network on
+        wait 300
+        tap SaveMe
+        tap RS
+        wait 0
+        wait 300
+        stop restored)"});
+    travel({"the map",
+            {{"tcoin", 60},
+             {"completed", Record{{"Game1", true}, {"Game2", true}, {"Game3", true}}},
+             {"arrWaitingRemove", List{1, 2, 3, 4}},
+             {"G_count", 3}},
+            R"(
+        include steps/launch.drive
+        tap start_mc
+        wait 500
+        stop map
+        tap cntrlRoom
+        wait 300
+        stop control room
+        tap map1
+        wait 300
+        stop chapters
+        tap s1
+        wait 600
+        stop levels
+        tap a5
+        wait 350
+        stop locked level
+        tap MissionGet.ok_btn
+        tap a3
+        wait 1000
+        stop packaged level loading
+        until level.scene start
+        wait 500
+        stop level start
+        tap howToPlay
+        wait 500
+        stop how to play
+        tap btnnext
+        wait 1000
+        key back
+        wait 300
+        stop exit panel in a level
+        tap exit_btn
+        wait 600
+        network off
+        tap a4
+        until visible failmsg
+        stop load failure
+        network on
+        tap homebtn
+        tap a4
+        wait 2300
+        stop level loading
+        wait 31000
+        stop weak connection
+        key back
+        wait 300
+        stop exit panel in loading)"});
+    travel({"the rating", {{"NotRated", false}, {"PromoStart", true}}, R"(
+        include steps/launch.drive
+        tap start_mc
+        wait 300
+        stop rating asks
+        tap RateMc.yes_btn
+        wait 300
+        stop rating invites)"});
+    travel({"the rating declined", {{"NotRated", false}, {"PromoStart", true}}, R"(
+        include steps/launch.drive
+        tap start_mc
+        wait 300
+        tap RateMc.NotReally
+        wait 300
+        stop rating asks why)"});
+    tourLevel(1, "zoom61", "mcHint_05", "zoom16");
+    tourLevel(2, "zoom62", "mcHint_13", "");
+    tourLevel(3, "zoom62", "mcHint_12", "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<LanguageInfo>& language) {
+                             return std::string(language.param.word);
+                         });
+
+} // namespace
+} // namespace test
+} // namespace qm
