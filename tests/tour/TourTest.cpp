@@ -1,4 +1,5 @@
 #include "drive/Legibility.h"
+#include "platform/App.h"
 #include "support/LevelTest.h"
 #include "support/LocalServer.h"
 #include "support/Publisher.h"
@@ -28,6 +29,17 @@ std::vector<int> itemsOf(int level) {
     return items;
 }
 
+/// The main save's fields for a shelf that holds boxes of these kinds.
+Record shelfOf(const std::vector<int>& kinds) {
+    List held{""};
+    List shown{""};
+    for (const int kind : kinds) {
+        held.emplace_back(1);
+        shown.emplace_back(kind);
+    }
+    return {{"Arr", held}, {"FArr", shown}};
+}
+
 /// A walk through some screens, from a launch with this main save, or with this game of a packaged level in progress.
 /// Its lines are the driver's, and `stop NAME` looks at the stage.
 struct Journey {
@@ -45,6 +57,8 @@ protected:
         connectTo(server, publisher);
         server.reply("/quillmark_assets/assets/Kestrel_4.qmb",
                      {.body = std::string(200'000, 'x'), .ending = Reply::Ending::Stalled});
+        server.serve("/quillmark_assets/assets/Kestrel_5.qmb",
+                     publisher.sign("Kestrel_5", contentOf(QUILLMARK_BUILD_DIR "/tests/sample/SampleLevel.qmb")));
         server.serve("/quillmark_assets/news/news.xml", "<any><New id='3'/></any>");
         server.serve("/quillmark_assets/news/newsletter_Translated.qmb",
                      publisher.sign("newsletter_Translated", example("newsletter_Translated")));
@@ -94,6 +108,9 @@ protected:
                 until screen declaration
                 wait 500
                 stop splash
+                until screen ganalytics
+                wait 300
+                stop promotion
                 until screen preloader
                 stop tap to start
                 tap TitleBtn
@@ -223,7 +240,13 @@ protected:
                             tap btnConfirm
                             until level.scene cong
                             wait 5000
-                            stop end)",
+                            stop end
+                            tap MissionGet.ok_btn
+                            wait 300
+                            stop end screen
+                            tap rate
+                            wait 300
+                            stop rating from the end)",
                          numberedKey("skip", number == 1 ? 1 : 2), numberedKey("video", number == 1 ? 1 : 2),
                          *hintScene ? fmt::format("tap {}", hintScene) : "", hintButton,
                          numberedKey("puzzleskip", number == 1 ? 1 : 3),
@@ -268,6 +291,11 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap acieveMc
         wait 1000
         stop missions
+        press 700 400
+        move 700 100
+        release 700 100
+        wait 2000
+        stop missions scrolled
         tap close_btn1
         tap Treasure_btn
         wait 500
@@ -283,6 +311,17 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 300
         stop conversion
         tap convert_panel.btnClose
+        tap offer_btn
+        wait 300
+        stop help offers
+        press Hintmc
+        move 0 -290
+        release 0 -290
+        wait 1000
+        tap HCoin7
+        wait 300
+        stop help too dear
+        tap DontHaveMc.btnClose
         tap mcEarnCoins.btnClose
         wait 500
         tap SaveMe
@@ -310,6 +349,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap share_btn
         wait 300
         stop shared
+        wait 4000
         tap get_news
         stop news loading
         wait 0
@@ -399,6 +439,46 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap RateMc.NotReally
         wait 300
         stop rating asks why)"});
+    travel({"the rating at a milestone",
+            {{"NotRated", false},
+             {"TreasurePanelVar", true},
+             {"completed", Record{{"Game1", true}, {"Game2", true}, {"Game3", true}, {"Game4", true}}},
+             {"arrWaitingRemove", List{1, 2, 3, 4, 5}},
+             {"G_count", 4}},
+            R"(
+        include steps/launch.drive
+        include steps/title-to-first-chapter.drive
+        tap a5
+        until level.scene main1
+        tap finish
+        wait 500
+        tap MissionGet.ok_btn
+        wait 300
+        stop rating at a milestone)"});
+    travel({"the shelf", shelfOf({10, 3, 14, 15}), R"(
+        include steps/launch.drive
+        tap Treasure_btn
+        wait 500
+        stop shelf
+        tap Box.b1
+        wait 300
+        stop box opening
+        tap Box.b2
+        wait 300
+        stop box waiting)"});
+    server.serve("/verxml/quillmarkHD.xml", "<versions><New id='999.0'/></versions>");
+    travel({"the update", {}, R"(
+        include steps/launch.drive
+        wait 300
+        stop update offered
+        tap goStoreBtn)"});
+    server.serve("/verxml/quillmarkHD.xml",
+                 fmt::format("<versions><New id='{}'/></versions>", appDescriptor().version));
+    travel({"the update installed", {{"IsUpdateClicked", true}}, R"(
+        include steps/launch.drive
+        wait 300
+        stop update rewarded
+        tap rewardPanel.claim)"});
     tourLevel(1, "zoom61", "mcHint_05", "zoom16");
     tourLevel(2, "zoom62", "mcHint_13", "");
     tourLevel(3, "zoom62", "mcHint_12", "");
