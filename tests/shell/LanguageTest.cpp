@@ -15,5 +15,28 @@ TEST_F(LanguageTest, TheStageSpeaksTheSavedLanguageOrElseEnglish) {
     }
 }
 
+TEST_F(LanguageTest, AChangeReachesThePopupsThatStayOnTheShell) {
+    // Each is opened at the title and closed again, by these lines.
+    const std::tuple<const char*, const char*, const char*> popups[] = {
+        {"exit_panel", "key back", "tap enter_inside"},
+        {"mcEarnCoins", "tap earnbtn\nwait 500", "tap mcEarnCoins.btnClose\nwait 500"},
+        {"internetPopup", "network off\nwait 300", "network on\nwait 300"},
+    };
+    bootToTitle();
+    std::map<std::string, std::string> english;
+    for (const auto& [popup, open, close] : popups) {
+        play(open);
+        english[popup] = text(popup);
+        play(close);
+    }
+    play("tap setting_mc\ntap LangBtn\ntap l4\ntap LangPanel.close_btn\ntap settingPanels.close_btn\nwait 300");
+    for (const auto& [popup, open, close] : popups) {
+        play(open);
+        EXPECT_EQ(clip(popup).language(), Language::German) << popup;
+        EXPECT_NE(text(popup), english[popup]) << popup;
+        play("expect fits\n" + std::string(close));
+    }
+}
+
 } // namespace
 } // namespace qm::test
