@@ -125,9 +125,9 @@ void TextLayout::placeLines() {
         pango_layout_line_get_extents(line, &ink, &logical);
         const double width = toRect(logical).width;
 
-        // A paragraph that reads from the right hangs from the right. A label stays beside whatever it names.
+        // A text that reads from the right starts at the right, as a heading must stand over its paragraph.
         const bool fromTheRight = line->resolved_dir == PANGO_DIRECTION_RTL;
-        const bool hangsRight = art_.align == TextArt::Align::End || (fromTheRight && (lines > 1 || art_.top));
+        const bool hangsRight = art_.align == TextArt::Align::End || fromTheRight;
         const double share = art_.align == TextArt::Align::Middle ? 0.5 : hangsRight ? 1 : 0;
 
         const double middle = firstMiddle + i * lineHeight();
