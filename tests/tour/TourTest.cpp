@@ -84,7 +84,7 @@ protected:
         EXPECT_TRUE(faults.empty()) << "in " << GetParam().word << " at " << journey_ << ", " << stop << ":\n"
                                     << describe(faults);
         if (!shots_.empty()) {
-            shot(shots_ / fmt::format("{:03}-{}.png", ++stops_, stop));
+            shot(shots_ / fmt::format("{:03} {}, {}.png", ++stops_, journey_, stop));
         }
     }
 
@@ -201,9 +201,13 @@ protected:
                 .walk = walkIn,
                 .level = number,
                 .game = game});
+        // An Arabic name has a field of its own in the display, set from the right.
+        const bool arabic = GetParam().language == Language::Arabic;
         for (const int item : items) {
             select(item);
             look(numberedKey("item ", item));
+            EXPECT_NE(text(arabic ? "txtObject1" : "txtObject"), "") << item;
+            EXPECT_EQ(text(arabic ? "txtObject" : "txtObject1"), "") << item;
         }
         if (level().scene != puzzleScene) {
             walk("tap closeBtn");
@@ -439,6 +443,21 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap RateMc.NotReally
         wait 300
         stop rating asks why)"});
+    // The title's journey showed the first day's missions; each later day has others.
+    for (int day = 2; day <= 6; ++day) {
+        travel({numberedKey("the missions of day ", day),
+                {{"GlobalTimerOn", true}, {"MissionCount", day}},
+                R"(
+            include steps/launch.drive
+            tap acieveMc
+            wait 1000
+            stop missions
+            press 700 400
+            move 700 100
+            release 700 100
+            wait 2000
+            stop missions scrolled)"});
+    }
     travel({"the rating at a milestone",
             {{"NotRated", false},
              {"TreasurePanelVar", true},
