@@ -1,5 +1,6 @@
 #include "drive/Legibility.h"
 #include "platform/App.h"
+#include "platform/system/DiskFiles.h"
 #include "support/LevelTest.h"
 #include "support/LocalServer.h"
 #include "support/Publisher.h"
@@ -375,6 +376,19 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 0
         wait 300
         stop restored)"});
+    travel({"a disk that fails", {}, "include steps/launch.drive"});
+    driver().files().failWhen([](const std::filesystem::path&, WriteStep step) { return step == WriteStep::Sync; });
+    walk(R"(tap SaveMe
+        tap BKS
+        wait 0
+        wait 300
+        stop backup failed
+        tap copyFailed.okbtn
+        key back
+        tap BackupBtn
+        wait 0
+        wait 300
+        stop exit panel backup failed)");
     travel({"the map",
             {{"tcoin", 60},
              {"completed", Record{{"Game1", true}, {"Game2", true}, {"Game3", true}}},
@@ -385,6 +399,17 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap start_mc
         wait 500
         stop map
+        press 600 300
+        move 580 300
+        move 560 300
+        release 560 300
+        wait 3000
+        expect visible gallery_items2
+        stop strip
+        press 20 460
+        move 790 460
+        release 790 460
+        wait 3000
         tap cntrlRoom
         wait 300
         stop control room
@@ -409,6 +434,11 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop how to play
         tap btnnext
         wait 1000
+        tap settings_btn
+        tap Levelskip
+        wait 300
+        stop skip level too dear
+        tap mcSkiplevel.btnClose
         key back
         wait 300
         stop exit panel in a level
