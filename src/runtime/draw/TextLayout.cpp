@@ -46,16 +46,51 @@ PangoLayout* newLayout(Language language) {
     return layout;
 }
 
+bool isEastAsian(Language language) {
+    return language == Language::Japanese || language == Language::Korean || language == Language::ChineseSimplified ||
+           language == Language::ChineseTraditional;
+}
+
+void keepWhole(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = guint(start);
+    whole->end_index = guint(end);
+    pango_attr_list_insert(attributes, whole);
+}
+
 /// Korean has spaces between its words, yet the standard rules would break a line between any two syllables.
-void keepKoreanWordsWhole(PangoLayout* layout, const std::string& text) {
-    PangoAttrList* attributes = pango_attr_list_new();
+void keepKoreanWordsWhole(PangoAttrList* attributes, const std::string& text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-        whole->start_index = guint(start);
-        whole->end_index = guint(end);
-        pango_attr_list_insert(attributes, whole);
+        keepWhole(attributes, start, end);
         start = end + 1;
+    }
+}
+
+/// Japanese writes a borrowed word in katakana, and a line may break anywhere else, but not in the middle of one.
+void keepKatakanaWordsWhole(PangoAttrList* attributes, const std::string& text) {
+    const auto isKatakana = [](gunichar c) { return (c >= 0x30a1 && c <= 0x30fa) || c == 0x30fc; };
+    std::size_t wordStart = std::string::npos;
+    for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+        const std::size_t offset = std::size_t(at - text.c_str());
+        if (isKatakana(g_utf8_get_char(at))) {
+            wordStart = std::min(wordStart, offset);
+        } else if (wordStart != std::string::npos) {
+            keepWhole(attributes, wordStart, offset);
+            wordStart = std::string::npos;
+        }
+    }
+    if (wordStart != std::string::npos) {
+        keepWhole(attributes, wordStart, text.size());
+    }
+}
+
+void keepWordsWhole(PangoLayout* layout, Language language, const std::string& text) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (language == Language::Korean) {
+        keepKoreanWordsWhole(attributes, text);
+    } else if (language == Language::Japanese) {
+        keepKatakanaWordsWhole(attributes, text);
     }
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
@@ -78,12 +113,13 @@ TextLayout::TextLayout(std::string text, Language language, const TextArt& art)
     pango_layout_set_text(layout_.get(), valid.c_str(), -1);
     pango_layout_set_width(layout_.get(), pango_units_from_double(art_.box.width));
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
-    if (language == Language::Korean) {
-        keepKoreanWordsWhole(layout_.get(), valid);
-    }
+    keepWordsWhole(layout_.get(), language, valid);
     bool fits = fitsAt(art_.size);
     while (!fits && size_ > kSmallestSize) {
         fits = fitsAt(std::max(kSmallestSize, std::min(size_ - kShrinkStep, size_ * 0.96)));
+    }
+    if (fits && isEastAsian(language)) {
+        balanceLines();
     }
     lacksGlyphs_ = pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
     overflows_ = !fits || lacksGlyphs_;
@@ -112,6 +148,23 @@ bool TextLayout::fitsAt(double size) {
     pango_layout_get_extents(layout_.get(), nullptr, &extent);
     const int lines = pango_layout_get_line_count(layout_.get());
     return toRect(extent).width <= art_.box.width + 0.01 && (lines - 1) * lineHeight() + size <= art_.box.height;
+}
+
+void TextLayout::balanceLines() {
+    // A script that breaks between any two characters would leave a last line of one or two. The narrowest width that
+    // keeps the number of lines shares them out evenly.
+    const int lines = pango_layout_get_line_count(layout_.get());
+    if (lines < 2) {
+        return;
+    }
+    int fitting = pango_layout_get_width(layout_.get());
+    int tooNarrow = fitting / lines;
+    while (fitting - tooNarrow > PANGO_SCALE / 4) {
+        const int width = (fitting + tooNarrow) / 2;
+        pango_layout_set_width(layout_.get(), width);
+        (pango_layout_get_line_count(layout_.get()) == lines ? fitting : tooNarrow) = width;
+    }
+    pango_layout_set_width(layout_.get(), fitting);
 }
 
 void TextLayout::placeLines() {

@@ -40,6 +40,7 @@ private:
 
     double lineHeight() const;
     bool fitsAt(double size);
+    void balanceLines();
     void placeLines();
 
     std::string text_;
