@@ -185,7 +185,10 @@ protected:
         walk(journey.walk);
     }
 
-    void tourLevel(int number, const char* puzzleScene, const char* hintButton, const char* hintScene) {
+    /// Plays a level from a game in progress in a puzzle's close-up, whose hint button is `puzzleHint`, to its end.
+    /// On the way it opens the hint `hintButton` of the room below, or of the close-up `hintScene` there.
+    void tourLevel(int number, const char* puzzleScene, const char* puzzleHint, const char* hintButton,
+                   const char* hintScene) {
         std::string walkIn = launchInto(number) + R"(
             wait 500
             stop level start
@@ -225,6 +228,10 @@ protected:
                             wait 300
                             stop walkthrough
                             tap ConfirmMc.No_btn
+                            tap {6}
+                            wait 300
+                            stop puzzle hint
+                            tap mcHintContainer
                             tap downbtn
                             {2}
                             tap {3}
@@ -254,8 +261,8 @@ protected:
                             stop rating from the end)",
                          numberedKey("skip", number == 1 ? 1 : 2), numberedKey("video", number == 1 ? 1 : 2),
                          *hintScene ? fmt::format("tap {}", hintScene) : "", hintButton,
-                         numberedKey("puzzleskip", number == 1 ? 1 : 3),
-                         numberedKey("videoskip", number == 1 ? 1 : 2)));
+                         numberedKey("puzzleskip", number == 1 ? 1 : 3), numberedKey("videoskip", number == 1 ? 1 : 2),
+                         puzzleHint));
     }
 
     LocalServer server;
@@ -528,9 +535,9 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 300
         stop update rewarded
         tap rewardPanel.claim)"});
-    tourLevel(1, "zoom61", "mcHint_05", "zoom16");
-    tourLevel(2, "zoom62", "mcHint_13", "");
-    tourLevel(3, "zoom62", "mcHint_12", "");
+    tourLevel(1, "zoom61", "mcHint_17", "mcHint_05", "zoom16");
+    tourLevel(2, "zoom62", "mcHint_15", "mcHint_13", "");
+    tourLevel(3, "zoom62", "mcHint_14", "mcHint_12", "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(kLanguages),
