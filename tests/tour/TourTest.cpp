@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <fmt/format.h>
-#include <fstream>
 
 namespace qm {
 
@@ -18,7 +17,7 @@ void PrintTo(const LanguageInfo& language, std::ostream* out) {
 namespace test {
 namespace {
 
-/// The slots of each packaged level's items that are ever shown, as frames of its `Item.svg`.
+/// The items of a packaged level, as frames of its `Item.svg`. Level 3's frames 21 to 23 show no item of its own.
 std::vector<int> itemsOf(int level) {
     const int last = level == 1 ? 24 : level == 2 ? 23 : 24;
     std::vector<int> items;
@@ -29,6 +28,16 @@ std::vector<int> itemsOf(int level) {
     }
     return items;
 }
+
+/// From the title to the day's missions, and down to the last of them.
+const std::string kMissions = R"(tap acieveMc
+    wait 1000
+    stop missions
+    press 700 400
+    move 700 100
+    release 700 100
+    wait 2000
+    stop missions scrolled)";
 
 /// The main save's fields for a shelf that holds boxes of these kinds.
 Record shelfOf(const std::vector<int>& kinds) {
@@ -42,7 +51,7 @@ Record shelfOf(const std::vector<int>& kinds) {
 }
 
 /// A walk through some screens, from a launch with this main save, or with this game of a packaged level in progress.
-/// Its lines are the driver's, and `stop NAME` looks at the stage.
+/// Its lines are the driver's, `stop NAME` looks at the stage and `include-missions` plays `kMissions`.
 struct Journey {
     std::string name;
     Record save;
@@ -95,6 +104,8 @@ protected:
             line.erase(0, line.find_first_not_of(' '));
             if (line.starts_with("stop ")) {
                 look(line.substr(5));
+            } else if (line == "include-missions") {
+                walk(kMissions);
             } else if (!line.empty()) {
                 play(line);
             }
@@ -300,14 +311,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop story scrolled
         tap back_btn
         tap settingPanels.close_btn
-        tap acieveMc
-        wait 1000
-        stop missions
-        press 700 400
-        move 700 100
-        release 700 100
-        wait 2000
-        stop missions scrolled
+        include-missions
         tap close_btn1
         tap Treasure_btn
         wait 500
@@ -484,16 +488,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
     for (int day = 2; day <= 6; ++day) {
         travel({numberedKey("the missions of day ", day),
                 {{"GlobalTimerOn", true}, {"MissionCount", day}},
-                R"(
-            include steps/launch.drive
-            tap acieveMc
-            wait 1000
-            stop missions
-            press 700 400
-            move 700 100
-            release 700 100
-            wait 2000
-            stop missions scrolled)"});
+                "include steps/launch.drive\ninclude-missions"});
     }
     travel({"the rating at a milestone",
             {{"NotRated", false},
