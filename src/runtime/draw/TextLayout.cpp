@@ -150,6 +150,16 @@ bool TextLayout::fitsAt(double size) {
     return toRect(extent).width <= art_.box.width + 0.01 && (lines - 1) * lineHeight() + size <= art_.box.height;
 }
 
+std::vector<std::string> TextLayout::lines() const {
+    const std::string_view text = pango_layout_get_text(layout_.get());
+    std::vector<std::string> lines;
+    for (int i = 0; i < pango_layout_get_line_count(layout_.get()); ++i) {
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(layout_.get(), i);
+        lines.emplace_back(text.substr(std::size_t(line->start_index), std::size_t(line->length)));
+    }
+    return lines;
+}
+
 void TextLayout::balanceLines() {
     // A script that breaks between any two characters would leave a last line of one or two. The narrowest width that
     // keeps the number of lines shares them out evenly.

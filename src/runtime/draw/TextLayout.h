@@ -23,6 +23,9 @@ public:
     /// The fonts have no glyph for one of its characters, which shows as a box.
     bool lacksGlyphs() const { return lacksGlyphs_; }
 
+    /// Its lines, as they are broken.
+    std::vector<std::string> lines() const;
+
     /// Around everything that it draws, in the field's coordinates.
     const Rect& ink() const { return ink_; }
     /// Where the next character would go.
