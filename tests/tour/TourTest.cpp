@@ -1,6 +1,7 @@
 #include "drive/Legibility.h"
 #include "platform/App.h"
 #include "platform/system/DiskFiles.h"
+#include "platform/system/Folders.h"
 #include "support/LevelTest.h"
 #include "support/LocalServer.h"
 #include "support/Publisher.h"
@@ -400,6 +401,39 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 0
         wait 300
         stop exit panel backup failed)");
+    travel({"a video", {}, R"(
+        include steps/launch.drive
+        tap earnbtn
+        wait 500
+        tap mcWatchVideo1
+        wait 1000
+        stop video
+        until visible advert.earned
+        stop video watched
+        tap advert.close
+        wait 500
+        stop video paid)"});
+    options.settings.adverts = false;
+    travel({"no video", {}, R"(
+        include steps/launch.drive
+        tap earnbtn
+        wait 500
+        tap mcWatchVideo1
+        wait 1000
+        stop no video)"});
+    options.settings.adverts = true;
+    // A start-up that misses one of its bundles says which.
+    kill();
+    options.bundles = home / "bundles";
+    create_directory(options.bundles);
+    for (const auto& bundle : std::filesystem::directory_iterator(packagedBundles())) {
+        if (bundle.path().filename() != "WALK_panel.qmb") {
+            create_symlink(bundle.path(), options.bundles / bundle.path().filename());
+        }
+    }
+    travel({"a missing bundle", {}, "until screen preloader\nstop bundle failure"});
+    kill();
+    options.bundles.clear();
     travel({"the map",
             {{"tcoin", 60},
              {"completed", Record{{"Game1", true}, {"Game2", true}, {"Game3", true}}},
