@@ -331,9 +331,10 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap offer_btn
         wait 300
         stop help offers
-        press Hintmc
-        move 0 -290
-        release 0 -290
+        press 306 420
+        move 306 270
+        move 306 130
+        release 306 130
         wait 1000
         tap HCoin7
         wait 300
