@@ -70,6 +70,7 @@ Scenes cellar() {
 }
 
 Scenes study() {
+    /// A look at the cat by the fire wakes it, for good.
     const Flag catWoken = puzzlesolved(9);
     const Flag ropeCut = i_hit(26);
     const Flag boardWiped = i_hit(25);
@@ -83,7 +84,8 @@ Scenes study() {
              OpenedStateTwin{"board", boardWiped, {Board}}, HiddenOnce{obj_taken(Board), {"zoom17"}},
              OpenedStateTwin{"sawCase", sawCaseOpen, {Saw}}, HiddenOnce{obj_taken(Saw), {"zoom19"}}, //
              tokenBox, HiddenOnce{obj_taken(RedBox), {"box.zoom18"}}),
-        closeUp("zoom16", backTo("main3"), Sets{catWoken},
+        closeUp("zoom15", backTo("main3"), Sets{catWoken}),
+        closeUp("zoom16", backTo("main3"),
                 UseTarget{.clip = "parcel", .steps = {{.item = Knife, .sets = ropeCut}}, .hint = 5, .offers = {Cloth}}),
         closeUp(
             "zoom17", backTo("main3"),

@@ -53,6 +53,23 @@ TEST_F(ClockmakersHouse, TheTutorialOffersOneCloseUpAtATime) {
     EXPECT_TRUE(isSet("skip1"));
 }
 
+TEST_F(ClockmakersHouse, TheCatSleepsUntilItsCloseUpIsSeenAndThenStaysAwakeAfterARestart) {
+    continueIn("zoom16");
+    play("tap downbtn\nuntil level.scene main3\nexpect frame cat 1");
+    const int breath = frame("cat.breath");
+    wait(500);
+    EXPECT_NE(frame("cat.breath"), breath) << "a sleeping cat breathes";
+
+    play(
+        "tap zoom15\nexpect level.record.puzzlesolved9 true\ntap downbtn\nuntil level.scene main3\nexpect frame cat 2");
+    play("away");
+    restart();
+    openLevel(1);
+    tap("btnLoad");
+    settle();
+    play("expect level.scene main3\nexpect frame cat 2\nwait 3000\nexpect frame cat 2\nexpect not visible cat.breath");
+}
+
 TEST_F(ClockmakersHouse, ThePadlockLessonWaitsForItsHintAndThenForTheRightItem) {
     continueIn("zoom3", {"obj_taken1", "obj_taken2"}, {house::Hammer, house::Chisel});
     select(house::Chisel);
