@@ -173,7 +173,7 @@ std::vector<SceneEntry> workshop() {
              Lesson{.number = 4, .due = padlockBroken() && !lever, .offeredFreely = !lever},
              Lesson{.number = 5, .due = lever && !boltDrawn(), .offeredFreely = !boltDrawn()},
              ShownIf{teaching() && !chisel, {"wel", "skipee"}}, ShownIf{teaching() && !hint_view1(), {"ht1"}},
-             ShownIf{skip1() || hint_view1(), {"zoom27"}}, takeFun21, disp1, //
+             ShownIf{skip1() || hint_view1(), {"zoom27"}}, ShownIf{skip1(), {"zoom6", "zoom7"}}, takeFun21, disp1, //
              HiddenOnce{chisel, {"obj1"}}, HiddenOnce{hammer, {"obj2"}}, HiddenOnce{lever, {"obj3"}},
              StateDisplay{"padlock", {{i_hit(1), "wedged"}, {padlockBroken(), "broken"}}},
              OpenedStateTwin{"bolt", boltDrawn()}, OpenedStateTwin{"wayOn", doorOpen()}),
@@ -182,6 +182,8 @@ std::vector<SceneEntry> workshop() {
         closeUp("zoom3", backTo("main1"), TutorialPuzzleA),
         closeUp("zoom4", backTo("main1"), GuidedPickup{Lever, {"arr5", "dw5"}, "arr14", "ht1"}),
         closeUp("zoom5", backTo("main1"), TutorialPuzzleB),
+        closeUp("zoom6", backTo("main1")),
+        closeUp("zoom7", backTo("main1")),
         closeUp("zoom27", backTo("main1")),
         passingView("zoom45", Sets{skip1()}, GoesTo{.label = "main1", .after = kSkipViewTime}),
     };

@@ -35,6 +35,9 @@ TEST_F(ClockmakersHouse, TheTutorialOffersOneCloseUpAtATime) {
             EXPECT_EQ(visible(numberedKey("tut", number)), number == step) << "step " << step << ", note " << number;
             EXPECT_EQ(tappable(numberedKey("zoom", number)), number == step) << "step " << step << ", way " << number;
         }
+        for (const char* const lookOnly : {"zoom6", "zoom7"}) {
+            EXPECT_FALSE(tappable(lookOnly)) << "step " << step << ", " << lookOnly;
+        }
         EXPECT_EQ(visible("skipee"), step == 1) << step;
         EXPECT_EQ(visible("letp"), step == 6) << step;
         EXPECT_EQ(tappable("main2"), step == 6) << step;
