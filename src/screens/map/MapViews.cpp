@@ -49,6 +49,7 @@ void MapViews::wire() {
     for (const Chapter& chapter : kChapters) {
         Clip& button = chapterButton(chapter);
         button["txt"].setText(std::to_string(chapter.number));
+        button["levels"].setText(std::to_string(chapter.first) + "–" + std::to_string(chapter.last));
         button.onClick([this, &chapter] { chapterTapped.emit(chapter); });
     }
     for (const char* blocker : kBlockers) {
