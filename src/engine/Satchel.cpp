@@ -27,6 +27,10 @@ void Satchel::useSelected() {
 
 void Satchel::remove(Item item) {
     if (data_.removeItem(item)) {
+        // Else the item box would go on showing, and offering to targets, an item that the player no longer holds.
+        if (CFrameL_ == item && !data_.inventory().slotOf(item)) {
+            CFrameL_ = kNoItem;
+        }
         SupFun();
     }
 }

@@ -14,6 +14,7 @@ constexpr int kBishop = 16;
 constexpr int kCluePaper = 17;
 constexpr int kKnight = 22;
 constexpr int kRook = 23;
+constexpr int kRustyKey = 18;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -48,6 +49,20 @@ TEST_F(HarbourFort, TheGasPipeCountsAsUsedFromTheTap) {
     EXPECT_THAT(level().items, ElementsAre(kGas));
     select(kGas);
     EXPECT_TRUE(tappable("obj32"));
+}
+
+TEST_F(HarbourFort, TheGullTakesTheRustyKeyOutOfTheHandThatHeldIt) {
+    openLevel(2);
+    play("tap playbtn1\ninclude steps/level2/quay.drive\ninclude steps/level2/chess.drive\n"
+         "tap zoom61\ntap skip1\ntap btn1\ntap obj28\nuntil level.locked false\ntap downbtn\n"
+         "tap zoom22\ntap mcContainer.i1\ntap dpuz2\nuntil level.locked false\n"
+         "tap zoom13\ntap obj13\nuntil level.locked false\ntap obj35\nuntil level.locked false");
+    select(kRustyKey);
+    play("tap downbtn\nwait 3000\nexpect visible keyDrop");
+
+    EXPECT_THAT(level().items, testing::Not(testing::Contains(kRustyKey)));
+    EXPECT_EQ(level().selected, 0);
+    EXPECT_FALSE(visible("Invbox"));
 }
 
 TEST_F(HarbourFort, ContinuingAtTheOpenDoorEndsTheLevelAndLeavesNothingRunning) {
