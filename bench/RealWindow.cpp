@@ -62,8 +62,9 @@ void stillScreen(benchmark::State& state) {
 }
 BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The same in the clockmaker's workshop, where the level's clock and the glints on what is worth a tap move.
-void stillRoom(benchmark::State& state) {
+/// The same in a room with the level's clock running, once the player has stopped there: on the harbour fort's quay
+/// only the clock and the glints on what is worth a tap move; in the clockmaker's workshop two pendulums swing too.
+void stillRoom(benchmark::State& state, const std::vector<std::string>& intoTheRoom) {
     constexpr Seconds kWatched = 10s;
     const VirtualScreen screen;
     const TempFolder home;
@@ -78,8 +79,11 @@ void stillRoom(benchmark::State& state) {
         screen, realHome.path(), [&]() -> Driver& { return driver; },
         [&](std::string_view line) { interpreter.play(line); });
     window.launch();
-    for (const char* line : {"until screen preloader", "tap TitleBtn", "tap start_mc", "tap cntrlRoom", "tap map1",
-                             "tap s1", "tap a1", "until level.scene start", "tap playbtn1", "tap skipee"}) {
+    for (const char* line :
+         {"until screen preloader", "tap TitleBtn", "tap start_mc", "tap cntrlRoom", "tap map1", "tap s1"}) {
+        window.step(line);
+    }
+    for (const std::string& line : intoTheRoom) {
         window.step(line);
     }
     for ([[maybe_unused]] auto turn : state) {
@@ -88,7 +92,16 @@ void stillRoom(benchmark::State& state) {
         state.counters["percent_of_a_core"] = 100 * (processorTimeOf(window.game()) - before) / kWatched;
     }
 }
-BENCHMARK(stillRoom)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(stillRoom, quay,
+                  std::vector<std::string>{"tap a2", "until level.scene start", "tap playbtn1",
+                                           "until level.scene main1"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(stillRoom, workshop,
+                  std::vector<std::string>{"tap a1", "until level.scene start", "tap playbtn1", "tap skipee",
+                                           "until level.scene main1"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace qm::test

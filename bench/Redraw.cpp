@@ -34,6 +34,27 @@ void redraw(benchmark::State& state, const std::string& screen) {
     state.counters["p95_ms"] = millis[millis.size() * 95 / 100];
 }
 
+/// What one frame of the workshop costs, with its pendulums swinging and the mouse resting on the room: the stage goes
+/// on by a frame, the canvas is brought up to date and the cursor's shape is asked for, as the window does. Unlike
+/// the window, this runs frame after frame with everything in the processor's caches.
+void roomFrame(benchmark::State& state) {
+    const TempFolder home;
+    Driver driver({.home = home.path()}, makeGame);
+    Interpreter(driver, kScreens).play("include workshop.drive");
+    driver.move({300, 300});
+
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    const Canvas canvas{pixels.data(), kWidth, kHeight, kWidth * sizeof pixels[0]};
+    Renderer renderer(driver.stage());
+    renderer.draw(canvas);
+    for ([[maybe_unused]] auto turn : state) {
+        driver.wait(Millis{1000 / 24});
+        renderer.draw(canvas);
+        benchmark::DoNotOptimize(driver.stage().pointer().showsHand());
+    }
+}
+BENCHMARK(roomFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const std::string& screen : scriptsIn(kScreens)) {
         benchmark::RegisterBenchmark(("redraw/" + screen).c_str(), redraw, screen)

@@ -96,8 +96,14 @@ Clip* Pointer::hit(Clip& clip, Point inParent, bool artTakesInput) const {
 }
 
 Clip& Pointer::deepestAt(Point at) const {
+    // Asked several times a frame, for the cursor and the lit button, on a stage that has not changed in between.
+    if (Clip* known = lastHit_.found.get(); known && lastHit_.revision == stage_.revision() && lastHit_.at == at) {
+        return *known;
+    }
     Clip* found = kStageBox.contains(at) ? hit(stage_.root(), at, true) : nullptr;
-    return found ? *found : stage_.root();
+    Clip& deepest = found ? *found : stage_.root();
+    lastHit_ = {stage_.revision(), at, deepest};
+    return deepest;
 }
 
 Clip& Pointer::targetAt(Point at) const {

@@ -3,6 +3,7 @@
 #include "runtime/ClipRef.h"
 #include "runtime/Input.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qm {
@@ -58,6 +59,13 @@ private:
     ClipRef over_;
     ClipRef pressed_;
     ClipRef focused_;
+
+    struct Hit {
+        std::uint64_t revision = 0;
+        Point at;
+        ClipRef found;
+    };
+    mutable Hit lastHit_; ///< The last answer of `deepestAt`, good while the stage stays as it was.
 };
 
 } // namespace qm

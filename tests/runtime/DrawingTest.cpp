@@ -86,6 +86,37 @@ TEST_F(DrawingTest, ADamagedPictureDrawsNothing) {
     EXPECT_EQ(shot.pixel(20, 20), shot.pixel(400, 400));
 }
 
+TEST_F(DrawingTest, APictureLaidOverByHandBlendsAsCairoWould) {
+    const std::uint32_t ink = Screenshot(stage, 800, 480).pixel(0, 0);
+    // Red at half strength over the ink beneath.
+    const auto half = [&](std::uint32_t red, int shift) { return (red + (ink >> shift & 0xff) * 0x7f / 255) << shift; };
+    const std::uint32_t halfRed = half(0x80, 16) | half(0, 8) | half(0, 0);
+
+    Clip& upright = show("Disc");
+    upright.setPosition({100, 100});
+    Clip& turned = show("Disc");
+    turned.setPosition({300, 100});
+    turned.setRotation(30);
+    for (Clip* disc : {&upright, &turned}) {
+        disc->setAlpha(0.5);
+    }
+    constexpr int kWidth = 800;
+    constexpr int kHeight = 480;
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    const Canvas canvas{pixels.data(), kWidth, kHeight, 4 * kWidth};
+    Renderer renderer(stage);
+    // Drawn, moved away and back: the second time the turned disc comes from the poses already drawn.
+    for (const double x : {300.0, 500.0, 300.0}) {
+        turned.setPosition({x, 100});
+        renderer.draw(canvas);
+    }
+    const auto at = [&](int x, int y) { return pixels[std::size_t(y * kWidth + x)] & 0xffffff; };
+    EXPECT_TRUE(alike(at(120, 120), halfRed));
+    EXPECT_TRUE(alike(at(300 + 3, 100 + 20), halfRed));
+    EXPECT_EQ(at(500 + 3, 100 + 20), ink);
+    EXPECT_EQ(at(101, 101), ink);
+}
+
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
     constexpr int kWidth = 333;
     constexpr int kHeight = 250;

@@ -3,7 +3,10 @@
 #include "runtime/TextField.h"
 #include "runtime/draw/Halo.h"
 #include "runtime/draw/PictureCache.h"
+#include "runtime/draw/PlacedPictures.h"
 #include "runtime/draw/TextLayout.h"
+
+#include <cstring>
 
 namespace qm {
 namespace {
@@ -26,9 +29,39 @@ void addRectangle(cairo_t* context, const Rect& box) {
     cairo_rectangle(context, box.x, box.y, box.width, box.height);
 }
 
+/// Whether a bitmap drawn through `toPixels` keeps its own size, upright, so that it can be copied pixel for pixel.
+bool atNaturalSize(const Bitmap& bitmap, const Matrix& toPixels) {
+    const Rect target = toPixels.map(Rect{0, 0, double(bitmap.width()), double(bitmap.height())});
+    return upright(toPixels) && toPixels.a > 0 && toPixels.d > 0 && std::abs(target.width - bitmap.width()) < 0.75 &&
+           std::abs(target.height - bitmap.height()) < 0.75;
+}
+
+bool isOpaque(const Bitmap& bitmap) {
+    return cairo_image_surface_get_format(bitmap.get()) == CAIRO_FORMAT_RGB24;
+}
+
+/// A premultiplied pixel over an opaque one, rounded as cairo rounds it.
+std::uint32_t over(std::uint32_t source, std::uint32_t below) {
+    const std::uint32_t alpha = source >> 24;
+    if (alpha == 0xff || alpha == 0) {
+        return alpha ? source : below;
+    }
+    const std::uint32_t rest = 0xff - alpha;
+    std::uint32_t redBlue = (below & 0xff00ff) * rest + 0x800080;
+    redBlue = ((redBlue + (redBlue >> 8 & 0xff00ff)) >> 8) & 0xff00ff;
+    std::uint32_t green = (below >> 8 & 0xff) * rest + 0x80;
+    green = ((green + (green >> 8)) >> 8) & 0xff;
+    return 0xff000000 | ((source & 0xffffff) + (redBlue | green << 8));
+}
+
+Matrix toBoxOf(const PictureArt& art, const Bitmap& bitmap) {
+    return {art.box.width / bitmap.width(), 0, 0, art.box.height / bitmap.height(), art.box.x, art.box.y};
+}
+
 } // namespace
 
 void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
+    area_ = area;
     const SavedState saved(context_);
     addRectangle(context_, area);
     cairo_clip(context_);
@@ -49,6 +82,9 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
 }
 
 void Painter::paint(const Drawing& drawing) {
+    if (paintWithoutCairo(drawing)) {
+        return;
+    }
     const SavedState saved(context_);
     for (const auto& mask : drawing.masks) {
         clipTo(mask);
@@ -86,10 +122,73 @@ void Painter::clipTo(const Drawing::PlacedMask& placed) {
 void Painter::paintPicture(const Drawing& drawing) {
     const PictureArt& art = *drawing.clip->picture();
     if (const Bitmap& bitmap = pictures_.bitmap(drawing.clip->sharedBundle(), art.picture)) {
-        const Matrix toBox{art.box.width / bitmap.width(),   0,         0,
-                           art.box.height / bitmap.height(), art.box.x, art.box.y};
-        paintBitmap(bitmap, drawing.matrix * toBox, drawing.alpha, drawing.lit);
+        paintBitmap(bitmap, drawing.matrix * toBoxOf(art, bitmap), drawing.alpha, drawing.lit);
     }
+}
+
+bool Painter::paintWithoutCairo(const Drawing& drawing) {
+    // Compositing through cairo costs more than the few pixels that a moving picture usually covers: the backdrop
+    // is copied, a picture at its own size is laid over by hand, and a turned one is drawn once in each pose.
+    cairo_surface_t* canvas = cairo_get_target(context_);
+    if (!area_ || drawing.kind != Drawing::Kind::Picture || drawing.lit ||
+        cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+        return false;
+    }
+    const PictureArt& art = *drawing.clip->picture();
+    const Bitmap& bitmap = pictures_.bitmap(drawing.clip->sharedBundle(), art.picture);
+    if (!bitmap) {
+        return true;
+    }
+    const Matrix toPixels = drawing.matrix * toBoxOf(art, bitmap);
+    const Rect placed = nearestPixels(toPixels.map(Rect{0, 0, double(bitmap.width()), double(bitmap.height())}));
+    if (drawing.masks.empty() && drawing.alpha >= 1 && atNaturalSize(bitmap, toPixels) &&
+        placed.width == bitmap.width() && placed.height == bitmap.height()) {
+        layOver(bitmap, placed.x, placed.y);
+        return true;
+    }
+    const Rect& box = drawing.footprint.bounds;
+    if (!placed_ || box.width * box.height > PlacedPictures::kLargest) {
+        return false;
+    }
+    const Bitmap* pose = placed_->find(drawing.footprint.signature);
+    if (!pose) {
+        Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
+        {
+            const Context context = drawn.context();
+            cairo_translate(context.get(), -box.x, -box.y);
+            Painter(context.get(), pictures_, scale_).paint(drawing);
+        }
+        cairo_surface_flush(drawn.get());
+        pose = &placed_->keep(drawing.footprint.signature, std::move(drawn));
+    }
+    layOver(*pose, box.x, box.y);
+    return true;
+}
+
+void Painter::layOver(const Bitmap& bitmap, double left, double top) {
+    cairo_surface_t* canvas = cairo_get_target(context_);
+    const Rect covered = wholePixels(*area_).intersected({left, top, double(bitmap.width()), double(bitmap.height())});
+    if (covered.empty()) {
+        return;
+    }
+    cairo_surface_flush(canvas);
+    unsigned char* const canvasPixels = cairo_image_surface_get_data(canvas);
+    const int canvasStride = cairo_image_surface_get_stride(canvas);
+    const bool opaque = isOpaque(bitmap);
+    const auto x = int(covered.x);
+    const auto width = std::size_t(covered.width);
+    for (auto y = int(covered.y); y < int(covered.bottom()); ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(canvasPixels + std::ptrdiff_t{y} * canvasStride) + x;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(bitmap.row(y - int(top))) + (x - int(left));
+        if (opaque) {
+            std::memcpy(to, from, width * sizeof *to);
+        } else {
+            for (std::size_t i = 0; i < width; ++i) {
+                to[i] = over(from[i], to[i]);
+            }
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(canvas, x, int(covered.y), int(covered.width), int(covered.height));
 }
 
 void Painter::paintText(const Drawing& drawing) {
@@ -131,9 +230,8 @@ void Painter::paintBitmap(const Bitmap& bitmap, Matrix toPixels, double alpha, b
     if (target.width < 0.25 || target.height < 0.25) {
         return;
     }
-    const bool opaque = cairo_image_surface_get_format(bitmap.get()) == CAIRO_FORMAT_RGB24;
-    const bool natural = upright(toPixels) && toPixels.a > 0 && toPixels.d > 0 &&
-                         std::abs(target.width - own.width) < 0.75 && std::abs(target.height - own.height) < 0.75;
+    const bool opaque = isOpaque(bitmap);
+    const bool natural = atNaturalSize(bitmap, toPixels);
     if (natural) {
         // At its own size and on whole pixels a picture is copied, which is both sharper and far quicker.
         toPixels = Matrix::translation(std::round(target.x), std::round(target.y));

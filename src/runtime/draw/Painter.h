@@ -3,15 +3,19 @@
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Drawing.h"
 
+#include <optional>
+
 namespace qm {
 
 class PictureCache;
+class PlacedPictures;
 
 /// Turns drawings into pixels.
 class Painter {
 public:
-    Painter(cairo_t* context, PictureCache& pictures, Point scale)
-        : context_(context), pictures_(pictures), scale_(scale) {}
+    /// `placed`, if given, keeps the poses of turned pictures from one repaint to the next.
+    Painter(cairo_t* context, PictureCache& pictures, Point scale, PlacedPictures* placed = nullptr)
+        : context_(context), pictures_(pictures), scale_(scale), placed_(placed) {}
 
     /// Paints `area` of the canvas afresh, leaving out what is hidden there.
     void repaint(const std::vector<Drawing>& drawings, const Rect& area);
@@ -20,6 +24,10 @@ private:
     void paint(const Drawing& drawing);
     void clipTo(const Drawing::PlacedMask& placed);
     void paintPicture(const Drawing& drawing);
+    /// Paints a picture into the area being repainted by copying pixels; false where only cairo can.
+    bool paintWithoutCairo(const Drawing& drawing);
+    /// Lays a bitmap over the area being repainted, its top left corner on whole pixels.
+    void layOver(const Bitmap& bitmap, double left, double top);
     void paintText(const Drawing& drawing);
     void paintCaret(const Drawing& drawing);
     void paintGlowing(const Drawing& drawing);
@@ -28,6 +36,8 @@ private:
     cairo_t* context_;
     PictureCache& pictures_;
     Point scale_;
+    PlacedPictures* placed_;
+    std::optional<Rect> area_; ///< Being repainted, on a canvas without a transform.
 };
 
 } // namespace qm

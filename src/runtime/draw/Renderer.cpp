@@ -3,6 +3,7 @@
 #include "runtime/Stage.h"
 #include "runtime/draw/Painter.h"
 #include "runtime/draw/PictureCache.h"
+#include "runtime/draw/PlacedPictures.h"
 
 #include <png.h>
 
@@ -25,7 +26,7 @@ void addPictures(const std::vector<Drawing>& drawings, std::vector<PictureCache:
 
 } // namespace
 
-Renderer::Renderer(Stage& stage) : stage_(stage) {}
+Renderer::Renderer(Stage& stage) : stage_(stage), placed_(std::make_unique<PlacedPictures>()) {}
 Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
@@ -53,7 +54,7 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
 
     const Bitmap target = bitmapOver(canvas);
     const Context context = target.context();
-    Painter painter(context.get(), stage_.pictures(), scale);
+    Painter painter(context.get(), stage_.pictures(), scale, placed_.get());
     std::vector<PixelRect> changed;
     for (const Rect& area : damage) {
         painter.repaint(drawings, area);

@@ -9,6 +9,7 @@ namespace qm {
 
 class Stage;
 struct Footprint;
+class PlacedPictures;
 
 /// Pixels to draw into, 32 bits each: 0xXXRRGGBB in the machine's byte order.
 struct Canvas {
@@ -45,6 +46,7 @@ private:
     Canvas canvas_;
     std::uint64_t revision_ = 0;
     std::vector<Footprint> drawn_;
+    std::unique_ptr<PlacedPictures> placed_;
 };
 
 /// A picture of the stage in memory.
