@@ -56,6 +56,32 @@ TEST_F(ClockmakersHouse, TheTutorialOffersOneCloseUpAtATime) {
     EXPECT_TRUE(isSet("skip1"));
 }
 
+TEST_F(ClockmakersHouse, OnlyTheStartScreensNewGameButtonsClick) {
+    const auto clicks = [this](const char* button) {
+        sounds();
+        tap(button);
+        return std::ranges::count(sounds(), "arrowsnd_2");
+    };
+    const char* const backToStart = "key back\ntap exit_btn\nwait 600\ntap a1\nuntil level.scene start";
+    continueIn("main2");
+    play(backToStart);
+    EXPECT_EQ(clicks("btnLoad"), 0);
+    play(backToStart);
+    EXPECT_EQ(clicks("playbtn1"), 1);
+    EXPECT_EQ(clicks("btnContinue"), 0);
+    play(backToStart);
+    clicks("playbtn1");
+    EXPECT_EQ(clicks("btnPlay"), 1);
+    EXPECT_EQ(level().scene, "main1");
+}
+
+TEST_F(ClockmakersHouse, EachPuzzleOpensItsOwnSolutionPage) {
+    continueIn("zoom61");
+    play("tap video1\ntap gameMc.videoskip1.btn1\nexpect link qmk-l1p1\nexpect level.record.puzzlesolved15 true");
+    continueIn("zoom62", {"puzzlesolved15"});
+    play("tap video2\ntap gameMc.videoskip2.btn1\nexpect link qmk-l1p2\nexpect level.record.puzzlesolved14 true");
+}
+
 TEST_F(ClockmakersHouse, TheCatSleepsUntilItsCloseUpIsSeenAndThenStaysAwakeAfterARestart) {
     continueIn("zoom16");
     play("tap downbtn\nuntil level.scene main3\nexpect frame cat 1");
