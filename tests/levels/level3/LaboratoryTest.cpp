@@ -148,6 +148,13 @@ TEST_F(Laboratory, TheTilesTakeNoTapsWhileTheyMoveAndLeavingDropsTheTurn) {
     EXPECT_FALSE(isSet("puzzlesolved61"));
 }
 
+TEST_F(Laboratory, ResettingSolvedTilesFreesTheButtonsAndStillLeadsToTheReward) {
+    continueIn("zoom61");
+    play("include steps/level3/tiles.drive\ntap n6\nuntil level.record.puzzlesolved61 true\nexpect not tappable n1\n"
+         "tap reset_btn\nexpect frame puz63.a1 14\nexpect frame puz63.a16 1\nexpect tappable n1\n"
+         "until level.scene zoom12");
+}
+
 TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
     continueIn("zoom62");
     play("include steps/level3/turntable.drive\nexpect not tappable reset_btn\n"
@@ -155,6 +162,16 @@ TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
     continueIn("zoom61");
     play("include steps/level3/tiles.drive\ntap n6\nuntil level.record.puzzlesolved61 true\nexpect level.scene zoom61\n"
          "tap downbtn\nwait 2000\nexpect level.scene main3\nexpect tappable locker.zoom12");
+}
+
+TEST_F(Laboratory, EachRideOnTheTurntableTurnsAPiecesPictureAQuarter) {
+    continueIn("zoom62");
+    // Piece 1 boards, pieces 3 and 2 make room on slot 6, and piece 1 gets off there.
+    play("tap n4\ntap n3\nwait 100\ntap n3\ntap n2\nwait 100\ntap n2\ntap n8\nwait 100\n"
+         "tap n5\ntap n4\nwait 100\ntap n6\ntap n5\nwait 100\ntap btn\nwait 550\ntap n8\ntap n6\nexpect frame n6 6\n"
+         "wait 100\ntap reset_btn\ninclude steps/level3/turntable.drive\n"
+         "expect frame n1 5\nexpect frame n2 5\nexpect frame n3 5\n"
+         "expect frame n4 13\nexpect frame n5 12\nexpect frame n6 11\nexpect frame n7 10");
 }
 
 TEST_F(Laboratory, ASelectedPieceSurvivesATurnButNotAnotherPieceOrARefusal) {
