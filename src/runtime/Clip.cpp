@@ -37,7 +37,10 @@ void Clip::retire() {
 }
 
 void Clip::changed() const {
-    ++stage().revision_;
+    const std::uint64_t revision = ++stage().revision_;
+    for (const Clip* clip = this; clip; clip = clip->parent_) {
+        clip->changedAt_ = revision;
+    }
 }
 
 std::string Clip::path() const {
@@ -115,11 +118,13 @@ ClipPtr Clip::detach() {
     if (!parent_) {
         return nullptr;
     }
-    auto& siblings = std::exchange(parent_, nullptr)->children_;
+    Clip* const from = std::exchange(parent_, nullptr);
+    auto& siblings = from->children_;
     const auto place = std::ranges::find(siblings, this, &ClipPtr::get);
     ClipPtr self = std::move(*place);
     siblings.erase(place);
     placement_ = nullptr;
+    from->changed();
     changed();
     return self;
 }
@@ -153,10 +158,12 @@ void Clip::setInput(bool on) {
 
 void Clip::setOwnInput(bool on) {
     ownInput_ = on;
+    changed();
 }
 
 void Clip::setChildrenInput(bool on) {
     childrenInput_ = on;
+    changed();
 }
 
 void Clip::setHandCursor(bool on) {

@@ -24,6 +24,15 @@ struct Glow {
     friend bool operator==(const Glow&, const Glow&) = default;
 };
 
+/// Where the drawings of a clip and all it holds lay in one pass of collecting the stage's drawings, and what that
+/// pass handed down to it; the next pass takes them over unchanged when nothing changed in between.
+struct CollectedRange {
+    std::uint64_t pass = 0;
+    std::size_t handedDown = 0;
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+};
+
 /// Everything on the stage: a timeline of numbered frames with children placed on them, or a single picture, tap
 /// area or text. Clips come from `Library::getClass` and from the timelines of other clips.
 ///
@@ -195,6 +204,12 @@ public:
     const HitArea* hitArea() const { return art_ ? std::get_if<HitArea>(&art_->content) : nullptr; }
     const std::shared_ptr<const Bundle>& sharedBundle() const { return bundle_; }
 
+    // ---- For the renderer
+
+    /// The stage's revision when this clip, or anything that it holds, last changed.
+    std::uint64_t changedAt() const { return changedAt_; }
+    CollectedRange& collected() const { return collected_; }
+
 private:
     friend class ClipRef;
     friend struct ClipRemover;
@@ -260,6 +275,9 @@ private:
 
     int frame_ = 1;
     std::uint64_t movedInTick_ = 0;
+    /// The stage's revision when this clip, or anything that it holds, last changed.
+    mutable std::uint64_t changedAt_ = 0;
+    mutable CollectedRange collected_;
     std::map<int, Script> scripts_;
 
     Matrix matrix_;

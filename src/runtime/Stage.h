@@ -58,6 +58,8 @@ public:
 
     /// Grows whenever something may look different.
     std::uint64_t revision() const { return revision_; }
+    /// Changes with each change of language.
+    std::uint64_t languageEpoch() const { return languageEpoch_; }
     PictureCache& pictures() const { return *pictures_; }
 
 private:

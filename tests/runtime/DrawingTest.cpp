@@ -145,6 +145,19 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
                 clip.setMask(amount < 0.5 ? std::optional(Mask{{5, 5, 25, 25}}) : std::nullopt);
             },
             [&] { clip.bringToFront(); },
+            [&] {
+                // Into the first clip, or out of it, taking whatever it holds along.
+                if (&clip != clips[0]) {
+                    ClipPtr moved = clip.detach();
+                    (amount < 0.5 ? stage.root() : *clips[0]).addChild(std::move(moved));
+                }
+            },
+            [&] {
+                if (clip.textField()) {
+                    clip.setText(std::to_string(step));
+                }
+            },
+            [&] { stage.setLanguage(amount < 0.5 ? Language::German : Language::English); },
         };
         changes[random() % changes.size()]();
         renderer.draw(canvas);

@@ -6,6 +6,7 @@
 #include "runtime/draw/Hash.h"
 #include "runtime/draw/TextLayout.h"
 
+#include <atomic>
 #include <unordered_map>
 
 namespace qm {
@@ -15,14 +16,55 @@ constexpr double kFaintest = 1.0 / 512;
 /// A pressed button sinks by this many units on its longer side, whatever its size.
 constexpr double kDip = 3;
 
+std::uint64_t newPass() {
+    static std::atomic<std::uint64_t> passes = 0;
+    return ++passes;
+}
+
+std::size_t addressOf(const void* pointer) {
+    return reinterpret_cast<std::uintptr_t>(pointer);
+}
+
 class Collector {
 public:
-    Collector(const Stage& stage, Point scale)
+    Collector(const Stage& stage, Point scale, const CollectedDrawings* last, CollectedDrawings& out)
         : scale_(scale), lit_(stage.pointer().litButton()), dipped_(stage.pointer().dippedButton()),
-          focused_(stage.pointer().focused()) {}
+          focused_(stage.pointer().focused()), last_(last ? *last : nothingYet()), marks_(last), out_(out) {
+        out_.pass = newPass();
+        out_.revision = stage.revision();
+        out_.surroundings =
+            hashOf(scale.x, scale.y, stage.languageEpoch(), addressOf(lit_), addressOf(dipped_), addressOf(focused_));
+        reusable_ = last_.pass != 0 && last_.surroundings == out_.surroundings;
+    }
 
     /// `state` is the drawing that the parent would be, and `window` the pixels that its masks leave.
-    void collect(const Clip& clip, Drawing state, Rect window, std::vector<Drawing>& out) const {
+    void collect(const Clip& clip, const Drawing& state, const Rect& window, std::vector<Drawing>& out) const {
+        if (!marks_ || &out != &out_.drawings) {
+            return collectAfresh(clip, state, window, out);
+        }
+        // Most of a room stands still from one frame to the next: its drawings are those of the last pass.
+        std::size_t handedDown = hashOf(state.matrix, state.alpha, state.lit, window);
+        for (const auto& [mask, matrix] : state.masks) {
+            handedDown = hashOf(handedDown, mask.box, mask.radius, matrix);
+        }
+        CollectedRange& range = clip.collected();
+        const auto begin = std::uint32_t(out.size());
+        if (reusable_ && range.pass == last_.pass && range.handedDown == handedDown &&
+            clip.changedAt() <= last_.revision) {
+            out.insert(out.end(), last_.drawings.begin() + range.begin, last_.drawings.begin() + range.end);
+        } else {
+            collectAfresh(clip, state, window, out);
+        }
+        range = {out_.pass, handedDown, begin, std::uint32_t(out.size())};
+    }
+
+private:
+    static const CollectedDrawings& nothingYet() {
+        static const CollectedDrawings nothing;
+        return nothing;
+    }
+
+    void collectAfresh(const Clip& clip, Drawing state, Rect window, std::vector<Drawing>& out) const {
         state.alpha *= clip.alpha();
         if (!clip.visible() || state.alpha < kFaintest) {
             return;
@@ -40,7 +82,6 @@ public:
         }
     }
 
-private:
     static Matrix dipOf(const Clip& button) {
         const Rect box = button.bounds();
         const Point centre = box.centre();
@@ -109,6 +150,10 @@ private:
     const Clip* lit_;
     const Clip* dipped_;
     const Clip* focused_;
+    const CollectedDrawings& last_;
+    bool marks_;
+    CollectedDrawings& out_;
+    bool reusable_ = false;
 };
 
 void addDamage(std::vector<Rect>& damage, Rect box) {
@@ -124,12 +169,15 @@ void addDamage(std::vector<Rect>& damage, Rect box) {
 
 } // namespace
 
-std::vector<Drawing> collectDrawings(const Stage& stage, Point scale) {
+CollectedDrawings collectDrawings(const Stage& stage, Point scale, const CollectedDrawings* last) {
     const Matrix toPixels = Matrix::scaling(scale.x, scale.y);
     const Rect canvas{0, 0, std::round(kStageWidth * scale.x), std::round(kStageHeight * scale.y)};
-    std::vector<Drawing> drawings;
-    Collector(stage, scale).collect(stage.root(), {.matrix = toPixels}, canvas, drawings);
-    return drawings;
+    CollectedDrawings collected;
+    if (last) {
+        collected.drawings.reserve(last->drawings.size());
+    }
+    Collector(stage, scale, last, collected).collect(stage.root(), {.matrix = toPixels}, canvas, collected.drawings);
+    return collected;
 }
 
 std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {

@@ -30,8 +30,18 @@ struct Drawing {
     Rect covers; ///< The pixels in which it hides whatever lies beneath.
 };
 
-/// Everything that shows on a canvas of `scale` pixels to a unit, back to front.
-std::vector<Drawing> collectDrawings(const Stage& stage, Point scale);
+/// The drawings of one pass over the stage, and what they owe to more than the clips themselves.
+struct CollectedDrawings {
+    std::vector<Drawing> drawings;
+    std::uint64_t pass = 0;
+    std::uint64_t revision = 0;   ///< The stage's, at the pass.
+    std::size_t surroundings = 0; ///< The scale, the language and the pointer's lit, dipped and focused clips.
+};
+
+/// Everything that shows on a canvas of `scale` pixels to a unit, back to front. What has not changed since `last`
+/// is taken over from it instead of being walked again. Without `last`, the pass leaves no mark on the clips, so that
+/// a picture taken now and then does not spoil the passes of the renderer that draws every frame.
+CollectedDrawings collectDrawings(const Stage& stage, Point scale, const CollectedDrawings* last = nullptr);
 
 /// The boxes, apart from each other, in which two lists of drawings differ.
 std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std::vector<Footprint>& after);

@@ -26,7 +26,8 @@ void addPictures(const std::vector<Drawing>& drawings, std::vector<PictureCache:
 
 } // namespace
 
-Renderer::Renderer(Stage& stage) : stage_(stage), placed_(std::make_unique<PlacedPictures>()) {}
+Renderer::Renderer(Stage& stage, bool drawsOnce)
+    : stage_(stage), drawsOnce_(drawsOnce), placed_(std::make_unique<PlacedPictures>()) {}
 Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
@@ -38,7 +39,8 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     const Point scale{canvas.width / kStageWidth, canvas.height / kStageHeight};
     stage_.pictures().setScale(scale);
 
-    const std::vector<Drawing> drawings = collectDrawings(stage_, scale);
+    collected_ = collectDrawings(stage_, scale, drawsOnce_ ? nullptr : &collected_);
+    const std::vector<Drawing>& drawings = collected_.drawings;
     std::vector<Footprint> footprints;
     footprints.reserve(drawings.size());
     for (const Drawing& drawing : drawings) {
@@ -66,7 +68,7 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
 
 Screenshot::Screenshot(Stage& stage, int width, int height)
     : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height)) {
-    Renderer(stage).draw({pixels_.data(), width, height, 4 * width});
+    Renderer(stage, true).draw({pixels_.data(), width, height, 4 * width});
 }
 
 std::uint32_t Screenshot::pixel(int x, int y) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/draw/Drawing.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -8,7 +10,6 @@
 namespace qm {
 
 class Stage;
-struct Footprint;
 class PlacedPictures;
 
 /// Pixels to draw into, 32 bits each: 0xXXRRGGBB in the machine's byte order.
@@ -31,7 +32,8 @@ struct PixelRect {
 /// Draws a stage, stretched over a canvas, touching only what changed since the last time.
 class Renderer {
 public:
-    explicit Renderer(Stage& stage);
+    /// One that `drawsOnce` keeps nothing for a next draw.
+    explicit Renderer(Stage& stage, bool drawsOnce = false);
     ~Renderer();
 
     /// Brings the canvas up to date and says where it changed: nowhere for a still stage, at no cost, and everywhere
@@ -43,10 +45,12 @@ public:
 
 private:
     Stage& stage_;
+    bool drawsOnce_;
     Canvas canvas_;
     std::uint64_t revision_ = 0;
     std::vector<Footprint> drawn_;
     std::unique_ptr<PlacedPictures> placed_;
+    CollectedDrawings collected_; ///< Of the last draw.
 };
 
 /// A picture of the stage in memory.
