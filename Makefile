@@ -20,7 +20,7 @@ run: packages
 	$(call build,release,build,quillmark)
 	build/bin/quillmark $(ARGS)
 
-# Flags for ctest go in ARGS: make test ARGS="-R Wallet"
+# Flags for ctest go in ARGS: make test ARGS="-R HarbourFort"
 test: build
 	ctest --preset release --parallel $(JOBS) $(ARGS)
 
