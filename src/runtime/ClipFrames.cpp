@@ -153,6 +153,29 @@ void Clip::addFrameScript(std::string_view label, Script script) {
     addFrameScript(*frame, std::move(script));
 }
 
+bool Clip::holdsStillFor(int ticks) const {
+    for (int frame = frame_ + 1; frame <= frame_ + ticks; ++frame) {
+        if (frame > totalFrames() || scripts_.contains(frame)) {
+            return false;
+        }
+        for (const Placement& placement : timeline_->placements) {
+            const bool shown = presentOn(placement, frame);
+            if (shown != presentOn(placement, frame - 1)) {
+                return false;
+            }
+            const auto pose = [&](int at) {
+                const int last = int(placement.poses.size()) - 1;
+                return std::clamp(at - placement.firstPoseFrame, 0, last);
+            };
+            if (shown && !placement.poses.empty() &&
+                placement.poses[std::size_t(pose(frame))] != placement.poses[std::size_t(pose(frame - 1))]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void Clip::enter(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == frame_ || removed()) {

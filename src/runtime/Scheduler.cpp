@@ -143,12 +143,12 @@ std::optional<Millis> Scheduler::nextTimer() const {
     return std::nullopt;
 }
 
-std::optional<Millis> Scheduler::nextTick() const {
+std::optional<Millis> Scheduler::nextTick(int skipped) const {
     if (frameRate_ == 0 || !(stage_.anyClipPlaying() || anyLive(tickListeners_))) {
         return std::nullopt;
     }
     // Ticks stay on one grid through any sleep, so that 24 of them take exactly a second.
-    const auto number = (ticksDoneUntil_ - tickOrigin_).count() * frameRate_ / 1000 + 1;
+    const auto number = (ticksDoneUntil_ - tickOrigin_).count() * frameRate_ / 1000 + 1 + skipped;
     return tickOrigin_ + Millis{(number * 1000 + frameRate_ - 1) / frameRate_};
 }
 
@@ -167,6 +167,11 @@ std::optional<Millis> Scheduler::nextAnimationStep() const {
 
 std::optional<Millis> Scheduler::nextWake() const {
     return earlier(nextTimer(), earlier(nextTick(), nextAnimationStep()));
+}
+
+std::optional<Millis> Scheduler::nextWakeToShow() const {
+    const int quiet = anyLive(tickListeners_) ? 0 : stage_.quietTicksAhead(Stage::kQuietTicks);
+    return earlier(nextTimer(), earlier(nextTick(quiet), nextAnimationStep()));
 }
 
 void Scheduler::advanceTo(Millis time, std::optional<Millis> patience) {

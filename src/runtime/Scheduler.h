@@ -23,6 +23,8 @@ public:
     void stopTweens(const Clip& clip);
 
     std::optional<Millis> nextWake() const;
+    /// The same, leaving out up to `Stage::kQuietTicks` ticks that would change nothing.
+    std::optional<Millis> nextWakeToShow() const;
     /// Runs what falls due up to `time`. What repeats and is more than `patience` late skips the turns it missed.
     void advanceTo(Millis time, std::optional<Millis> patience);
 
@@ -32,7 +34,8 @@ private:
     struct Animation;
 
     std::optional<Millis> nextTimer() const;
-    std::optional<Millis> nextTick() const;
+    /// After `skipped` more ticks.
+    std::optional<Millis> nextTick(int skipped = 0) const;
     std::optional<Millis> nextAnimationStep() const;
     void runTimer(Millis earliestRepeat);
     void runTick();

@@ -68,6 +68,16 @@ bool Stage::anyClipPlaying() const {
     return !playing_.empty();
 }
 
+int Stage::quietTicksAhead(int most) const {
+    int quiet = most;
+    for (const Clip* clip : playing_) {
+        while (quiet > 0 && !clip->holdsStillFor(quiet)) {
+            --quiet;
+        }
+    }
+    return quiet;
+}
+
 void Stage::advancePlayingClips() {
     ++tick_;
     for (Clip* clip : std::vector(playing_)) {

@@ -39,6 +39,10 @@ public:
     void setFrameRate(int framesPerSecond) { scheduler_.setFrameRate(framesPerSecond); }
     /// When a timer, tick or tween is next due; nothing when the host may sleep until there is input.
     std::optional<Millis> nextWake() const { return scheduler_.nextWake(); }
+    /// When a window next has something to show or do: ticks that would change nothing, as at the still end of a
+    /// loop, are left to be caught up with at the next wake, up to `kQuietTicks` of them.
+    std::optional<Millis> nextWakeToShow() const { return scheduler_.nextWakeToShow(); }
+    static constexpr int kQuietTicks = 4;
     /// Runs every timer, tick and tween step due up to `time`, in order, each as one event. For a virtual clock.
     void advanceTo(Millis time) { scheduler_.advanceTo(time, std::nullopt); }
     /// The same for a real clock: after a stall, missed frames and interval turns are dropped, not raced through.
@@ -71,6 +75,8 @@ private:
     friend class Scope;
 
     bool anyClipPlaying() const;
+    /// How many of the next ticks, up to `most`, would change nothing on the stage.
+    int quietTicksAhead(int most) const;
     void advancePlayingClips();
     /// Runs `action` and reports what it raises.
     void attempt(const Action& action);

@@ -51,7 +51,7 @@ private:
 
     int sleepMs() const {
         constexpr int kUntilWoken = -1;
-        const std::optional<Millis> wake = stage_.nextWake();
+        const std::optional<Millis> wake = stage_.nextWakeToShow();
         return wake ? static_cast<int>(std::clamp<std::int64_t>(wake->count() - clock_.steadyMs(), 0, SDL_MAX_SINT32))
                     : kUntilWoken;
     }

@@ -116,6 +116,23 @@ TEST_F(ClipTest, TwentyFourFramesTakeASecondAndAtRateZeroOnlyTimersRun) {
     EXPECT_EQ(stage.nextWake(), std::nullopt);
 }
 
+TEST_F(ClipTest, AWindowSleepsThroughFramesThatChangeNothingAndTheyStillRun) {
+    Clip& room = show("Room");
+    room.gotoAndPlay(4);
+    // Frame 5 holds what 4 shows; at 6 the hatch goes.
+    const Millis fifth = *stage.nextWake();
+    const Millis sixth = fifth + 1000ms / 24 + 1ms;
+    EXPECT_EQ(stage.nextWakeToShow(), sixth);
+    stage.catchUp(sixth);
+    EXPECT_EQ(room.currentFrame(), 6);
+
+    room.gotoAndPlay(4);
+    room.addFrameScript(5, note("script"));
+    EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "a frame with a script is woken for";
+    room.gotoAndPlay(3);
+    EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "and so is one that takes a child away";
+}
+
 TEST_F(ClipTest, WhatAClipScheduledEndsWithItAndItOutlivesTheEventThatRemovedIt) {
     Clip& room = show("Room");
     room["rug"].scope().after(20ms, note("timer"));
