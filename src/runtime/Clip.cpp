@@ -38,8 +38,15 @@ void Clip::retire() {
 
 void Clip::changed() const {
     const std::uint64_t revision = ++stage().revision_;
+    // A tap never reaches into what is hidden or takes no input, so the pendulums and glints that swing there
+    // leave the pointer's answers as they were.
+    bool reachable = true;
     for (const Clip* clip = this; clip; clip = clip->parent_) {
         clip->changedAt_ = revision;
+        reachable = reachable && clip->visible_ && clip->input_;
+    }
+    if (reachable) {
+        ++stage().inputRevision_;
     }
 }
 
@@ -153,6 +160,7 @@ void Clip::bringToFront() {
 
 void Clip::setInput(bool on) {
     input_ = on;
+    ++stage().inputRevision_;
     changed();
 }
 

@@ -71,6 +71,7 @@ void Clip::setAlpha(double alpha) {
 
 void Clip::setVisible(bool visible) {
     visible_ = visible;
+    ++stage().inputRevision_;
     changed();
 }
 

@@ -96,13 +96,18 @@ Clip* Pointer::hit(Clip& clip, Point inParent, bool artTakesInput) const {
 }
 
 Clip& Pointer::deepestAt(Point at) const {
-    // Asked several times a frame, for the cursor and the lit button, on a stage that has not changed in between.
-    if (Clip* known = lastHit_.found.get(); known && lastHit_.revision == stage_.revision() && lastHit_.at == at) {
+    Clip* found = kStageBox.contains(at) ? hit(stage_.root(), at, true) : nullptr;
+    return found ? *found : stage_.root();
+}
+
+Clip& Pointer::deepestUnderPointer() const {
+    // Asked every frame for the cursor and the lit button, while the clips that take input mostly stand still.
+    if (Clip* known = lastHit_.found.get();
+        known && lastHit_.inputRevision == stage_.inputRevision() && lastHit_.at == position_) {
         return *known;
     }
-    Clip* found = kStageBox.contains(at) ? hit(stage_.root(), at, true) : nullptr;
-    Clip& deepest = found ? *found : stage_.root();
-    lastHit_ = {stage_.revision(), at, deepest};
+    Clip& deepest = deepestAt(position_);
+    lastHit_ = {stage_.inputRevision(), position_, deepest};
     return deepest;
 }
 
@@ -180,15 +185,15 @@ void Pointer::lift() {
 }
 
 bool Pointer::showsHand() const {
-    return hovering_ && nearest(&deepestAt(position_), [](const Clip& clip) { return clip.handCursor(); });
+    return hovering_ && nearest(&deepestUnderPointer(), [](const Clip& clip) { return clip.handCursor(); });
 }
 
 const Clip* Pointer::litButton() const {
-    return hovering_ ? nearest(&deepestAt(position_), [](const Clip& clip) { return clip.isButton(); }) : nullptr;
+    return hovering_ ? nearest(&deepestUnderPointer(), [](const Clip& clip) { return clip.isButton(); }) : nullptr;
 }
 
 const Clip* Pointer::dippedButton() const {
-    return down_ && pressed_.get() == &targetAt(position_) ? litButton() : nullptr;
+    return down_ && pressed_.get() == &targetOf(deepestUnderPointer()) ? litButton() : nullptr;
 }
 
 Clip* Pointer::focused() const {

@@ -46,6 +46,7 @@ public:
 
 private:
     Clip& deepestAt(Point at) const;
+    Clip& deepestUnderPointer() const;
     Clip* hit(Clip& clip, Point inParent, bool artTakesInput) const;
     bool artCovers(const Clip& clip, Point local) const;
     Clip& arriveAt(Point at);
@@ -61,11 +62,11 @@ private:
     ClipRef focused_;
 
     struct Hit {
-        std::uint64_t revision = 0;
+        std::uint64_t inputRevision = 0;
         Point at;
         ClipRef found;
     };
-    mutable Hit lastHit_; ///< The last answer of `deepestAt`, good while the stage stays as it was.
+    mutable Hit lastHit_; ///< Of `deepestUnderPointer`, good while what takes input stays as it was.
 };
 
 } // namespace qm

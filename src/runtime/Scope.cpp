@@ -40,6 +40,8 @@ Task Scope::on(Clip& clip, Input kind, InputHandler handler, std::string_view na
     listener->ended = clip.removed();
     std::erase_if(clip.listeners_, [](const auto& weak) { return weak.expired(); });
     clip.listeners_.push_back(listener);
+    // A caption with a listener of its own takes taps.
+    ++clip.stage().inputRevision_;
     return adopt(std::move(listener));
 }
 

@@ -62,6 +62,8 @@ public:
 
     /// Grows whenever something may look different.
     std::uint64_t revision() const { return revision_; }
+    /// Changes with whatever may change where a tap lands: the clips that take input, and what they hold.
+    std::uint64_t inputRevision() const { return inputRevision_; }
     /// Changes with each change of language.
     std::uint64_t languageEpoch() const { return languageEpoch_; }
     PictureCache& pictures() const { return *pictures_; }
@@ -90,6 +92,7 @@ private:
     Language language_ = Language::English;
     std::uint64_t languageEpoch_ = 1;
     std::uint64_t revision_ = 1;
+    std::uint64_t inputRevision_ = 1;
     std::uint64_t tick_ = 1;
     int eventDepth_ = 0;
     int scriptDepth_ = 0;

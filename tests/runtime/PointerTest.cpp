@@ -80,6 +80,22 @@ TEST_F(PointerTest, MovesOutsAndLeavingTheWindowReachWhatThePointerIsOverAndTheH
     EXPECT_EQ(takeLog(), (Log{"move ok", "out ok", "move Panel", "out Panel", "move ok", "out ok", "leave ok"}));
 }
 
+TEST_F(PointerTest, TheHandFollowsWhatMovesOrStopsTakingInputUnderAPointerAtRest) {
+    Clip& ok = (*panel)["ok"];
+    ok.setHandCursor(true);
+    stage.pointer().move(kOnOk);
+    const std::vector<std::pair<Action, bool>> steps{
+        {[&] { ok.setPosition({300, 300}); }, false}, {[&] { ok.setPosition({100, 100}); }, true},
+        {[&] { ok.setInput(false); }, false},         {[&] { ok.setInput(true); }, true},
+        {[&] { ok.setVisible(false); }, false},       {[&] { ok.setVisible(true); }, true},
+        {[&] { panel->setVisible(false); }, false},
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].first();
+        EXPECT_EQ(stage.pointer().showsHand(), steps[step].second) << "step " << step;
+    }
+}
+
 TEST_F(PointerTest, AnEventKeepsItsPathWhenItsTargetIsRemoved) {
     Clip& ok = (*panel)["ok"];
     ok.onPress([&] { ok.remove(); });
