@@ -6,8 +6,8 @@
 #include "runtime/draw/Hash.h"
 #include "runtime/draw/TextLayout.h"
 
+#include <algorithm>
 #include <atomic>
-#include <unordered_map>
 
 namespace qm {
 namespace {
@@ -181,10 +181,13 @@ CollectedDrawings collectDrawings(const Stage& stage, Point scale, const Collect
 }
 
 std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std::vector<Footprint>& after) {
-    std::unordered_map<std::size_t, std::vector<std::size_t>> placesBefore;
+    // Where each signature stood before, in order: by signature, then by place.
+    std::vector<std::pair<std::size_t, std::size_t>> placesBefore;
+    placesBefore.reserve(before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
-        placesBefore[before[i].signature].push_back(i);
+        placesBefore.emplace_back(before[i].signature, i);
     }
+    std::ranges::sort(placesBefore);
     // A drawing is unchanged when it was there before, and after all the unchanged ones that are behind it now.
     std::vector<Rect> damage;
     std::size_t next = 0;
@@ -194,11 +197,11 @@ std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std:
         }
     };
     for (const Footprint& drawing : after) {
-        const auto& places = placesBefore[drawing.signature];
-        if (const auto place = std::ranges::lower_bound(places, next); place == places.end()) {
+        const auto place = std::ranges::lower_bound(placesBefore, std::pair{drawing.signature, next});
+        if (place == placesBefore.end() || place->first != drawing.signature) {
             addDamage(damage, drawing.bounds);
         } else {
-            giveUpUntil(*place);
+            giveUpUntil(place->second);
             ++next;
         }
     }

@@ -7,6 +7,9 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <span>
+
 namespace qm {
 namespace {
 
@@ -15,7 +18,7 @@ Bitmap bitmapOver(const Canvas& canvas) {
                                                       canvas.width, canvas.height, canvas.stride));
 }
 
-void addPictures(const std::vector<Drawing>& drawings, std::vector<PictureCache::Wanted>& pictures) {
+void addPictures(std::span<const Drawing> drawings, std::vector<PictureCache::Wanted>& pictures) {
     for (const Drawing& drawing : drawings) {
         if (const PictureArt* art = drawing.kind == Drawing::Kind::Picture ? drawing.clip->picture() : nullptr) {
             pictures.push_back({drawing.clip->sharedBundle(), art->picture});
@@ -49,9 +52,17 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     const std::vector<Rect> damage = sameCanvas ? damageBetween(drawn_, footprints)
                                                 : std::vector{Rect{0, 0, double(canvas.width), double(canvas.height)}};
     drawn_ = std::move(footprints);
+    if (damage.empty()) {
+        return {};
+    }
 
+    // What a new scene shows is decoded side by side; a frame of a room at rest needs the few it repaints.
     std::vector<PictureCache::Wanted> pictures;
-    addPictures(drawings, pictures);
+    for (const Drawing& drawing : drawings) {
+        if (std::ranges::any_of(damage, [&](const Rect& area) { return drawing.footprint.bounds.overlaps(area); })) {
+            addPictures(std::span(&drawing, 1), pictures);
+        }
+    }
     stage_.pictures().prefetch(pictures);
 
     const Bitmap target = bitmapOver(canvas);
