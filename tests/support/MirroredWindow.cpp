@@ -86,11 +86,16 @@ void MirroredWindow::keepUpWithTheDriver() {
     std::this_thread::sleep_until(launchedAt_ + ahead + std::chrono::milliseconds(300));
 }
 
+bool MirroredWindow::driverIsBehind() const {
+    const std::chrono::milliseconds lived(driver_().wallMs() - driverAtLaunch_);
+    return launchedAt_ + lived + std::chrono::milliseconds(250) < std::chrono::steady_clock::now();
+}
+
 void MirroredWindow::expectTheSame(std::string_view where) {
     // The window must also have settled: a picture in the middle of a fade can look enough like its end. Clocks,
     // glints and the title's carousel may differ.
     keepUpWithTheDriver();
-    const std::vector<std::uint32_t> expected = drawnBy(driver_());
+    std::vector<std::uint32_t> expected = drawnBy(driver_());
     double best = 0;
     std::vector<std::uint32_t> before = screen_.look();
     const bool alike = eventually(
@@ -101,6 +106,11 @@ void MirroredWindow::expectTheSame(std::string_view where) {
             best = std::max(best, like);
             const bool settled = likeness(now, before) >= 0.97;
             before = std::move(now);
+            if (settled && like < 0.9 && driverIsBehind()) {
+                // The window runs on real time: a page that shows its panels one by one may be further on there.
+                driver_().wait(Millis{250});
+                expected = drawnBy(driver_());
+            }
             return settled && like >= 0.9;
         },
         std::chrono::seconds(30));

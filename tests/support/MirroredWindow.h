@@ -25,6 +25,8 @@ public:
 
 private:
     void keepUpWithTheDriver();
+    /// Whether the window's game has lived longer than the driver's.
+    bool driverIsBehind() const;
     void expectTheSame(std::string_view where);
 
     const VirtualScreen& screen_;
