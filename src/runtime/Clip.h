@@ -278,7 +278,6 @@ private:
 
     int frame_ = 1;
     std::uint64_t movedInTick_ = 0;
-    /// The stage's revision when this clip, or anything that it holds, last changed.
     mutable std::uint64_t changedAt_ = 0;
     mutable CollectedRange collected_;
     std::map<int, Script> scripts_;

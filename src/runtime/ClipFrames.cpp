@@ -31,6 +31,12 @@ bool presentOn(const Placement& placement, int frame) {
                                [&](FrameSpan span) { return span.first <= frame && frame <= span.last; });
 }
 
+/// The first pose holds before the placement's poses begin, and the last after they end.
+const Pose& poseOn(const Placement& placement, int frame) {
+    const int last = int(placement.poses.size()) - 1;
+    return placement.poses[std::size_t(std::clamp(frame - placement.firstPoseFrame, 0, last))];
+}
+
 } // namespace
 
 ClipPtr Clip::instantiate(Stage& stage, std::shared_ptr<const ClassSpace> classes, std::shared_ptr<const Bundle> bundle,
@@ -163,12 +169,7 @@ bool Clip::holdsStillFor(int ticks) const {
             if (shown != presentOn(placement, frame - 1)) {
                 return false;
             }
-            const auto pose = [&](int at) {
-                const int last = int(placement.poses.size()) - 1;
-                return std::clamp(at - placement.firstPoseFrame, 0, last);
-            };
-            if (shown && !placement.poses.empty() &&
-                placement.poses[std::size_t(pose(frame))] != placement.poses[std::size_t(pose(frame - 1))]) {
+            if (shown && poseOn(placement, frame) != poseOn(placement, frame - 1)) {
                 return false;
             }
         }
@@ -223,8 +224,7 @@ bool Clip::takePose(int parentFrame) {
     if (!placement_) {
         return false;
     }
-    const int last = int(placement_->poses.size()) - 1;
-    const Pose& pose = placement_->poses[std::size_t(std::clamp(parentFrame - placement_->firstPoseFrame, 0, last))];
+    const Pose& pose = poseOn(*placement_, parentFrame);
     const Pose before{matrix_, alpha_};
     if (!movedByCode_) {
         matrix_ = pose.matrix;

@@ -16,6 +16,13 @@ constexpr double kFaintest = 1.0 / 512;
 /// A pressed button sinks by this many units on its longer side, whatever its size.
 constexpr double kDip = 3;
 
+std::size_t hashOfMasks(std::size_t seed, const std::vector<Drawing::PlacedMask>& masks) {
+    for (const auto& [mask, matrix] : masks) {
+        seed = hashOf(seed, mask.box, mask.radius, matrix);
+    }
+    return seed;
+}
+
 std::uint64_t newPass() {
     static std::atomic<std::uint64_t> passes = 0;
     return ++passes;
@@ -43,10 +50,7 @@ public:
             return collectAfresh(clip, state, window, out);
         }
         // Most of a room stands still from one frame to the next: its drawings are those of the last pass.
-        std::size_t handedDown = hashOf(state.matrix, state.alpha, state.lit, window);
-        for (const auto& [mask, matrix] : state.masks) {
-            handedDown = hashOf(handedDown, mask.box, mask.radius, matrix);
-        }
+        const std::size_t handedDown = hashOfMasks(hashOf(state.matrix, state.alpha, state.lit, window), state.masks);
         CollectedRange& range = clip.collected();
         const auto begin = std::uint32_t(out.size());
         if (reusable_ && range.pass == last_.pass && range.handedDown == handedDown &&
@@ -92,10 +96,8 @@ private:
 
     static void add(Drawing drawing, Drawing::Kind kind, std::size_t content, const Rect& pixels, const Rect& window,
                     std::vector<Drawing>& out) {
-        std::size_t signature = hashOf(kind, content, drawing.matrix, drawing.alpha, drawing.lit);
-        for (const auto& [mask, matrix] : drawing.masks) {
-            signature = hashOf(signature, mask.box, mask.radius, matrix);
-        }
+        const std::size_t signature =
+            hashOfMasks(hashOf(kind, content, drawing.matrix, drawing.alpha, drawing.lit), drawing.masks);
         drawing.kind = kind;
         // Snapping and filtering may each reach a little further.
         drawing.footprint = {signature, wholePixels(pixels.grown(2)).intersected(window)};
