@@ -250,7 +250,8 @@ private:
     void setPlaying(bool playing);
     void jump(std::string_view label, bool play);
     void enter(int frame);
-    /// Says whether anything that shows has changed: a child came or went, or moved or faded.
+    /// Says whether a child came or went. A child that moved or faded is marked as changed itself, so that the
+    /// next frame draws it afresh.
     bool placeChildren(int previousFrame);
     bool takePose(int parentFrame);
     void setUp();

@@ -215,7 +215,9 @@ bool Clip::placeChildren(int previousFrame) {
         }
     }
     for (const ClipPtr& child : children_) {
-        changes |= child->takePose(frame_);
+        if (child->takePose(frame_)) {
+            child->changed();
+        }
     }
     return changes;
 }

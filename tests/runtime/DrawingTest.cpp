@@ -41,7 +41,12 @@ protected:
         const auto picture = [](int index) {
             return Placement{.content = PictureArt{index, {0, 0, 40, 40}}, .spans = {{1, 1}}};
         };
+        // A disc that the timeline itself carries across, as a pendulum swings.
+        Placement swinging = picture(0);
+        swinging.spans = {{1, 3}};
+        swinging.poses = {Pose{}, Pose{Matrix::translation(30, 10)}, Pose{Matrix::translation(60, 0)}};
         load({.timelines = {{.className = "Disc", .placements = {picture(0)}},
+                            {.className = "Swing", .length = 3, .placements = {swinging}},
                             {.className = "Damaged", .placements = {picture(1), picture(2)}},
                             {.className = "Sign", .placements = {sign}}},
               .pictures = {disc(), {disc().bytes.substr(0, 60), 80, 80, false, 2}, {"\xff\xd8junk", 80, 80, true, 3}},
@@ -124,7 +129,7 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
     const Canvas canvas{pixels.data(), kWidth, kHeight, 4 * kWidth};
     Renderer renderer(stage);
     std::vector<Clip*> clips;
-    for (const char* className : {"Disc", "Sign", "Disc", "Disc", "Sign", "Disc"}) {
+    for (const char* className : {"Disc", "Sign", "Swing", "Disc", "Sign", "Disc"}) {
         clips.push_back(&show(className));
     }
 
@@ -158,6 +163,7 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
                 }
             },
             [&] { stage.setLanguage(amount < 0.5 ? Language::German : Language::English); },
+            [&] { clip.gotoAndStop(1 + int(amount * 3)); },
         };
         changes[random() % changes.size()]();
         renderer.draw(canvas);
