@@ -37,6 +37,17 @@ void Clip::retire() {
 }
 
 void Clip::changed() const {
+    if (parent_ && !parent_->showing()) {
+        // What changes where it cannot show, as a hint's arrow bobbing in a hidden holder, is only marked, to be
+        // drawn afresh once it shows: the screen and what a tap reaches stay as they were.
+        for (const Clip* clip = this; clip; clip = clip->parent_) {
+            clip->changedAt_ = stage().revision_ + 1;
+            if (clip != this && !clip->visible_) {
+                break;
+            }
+        }
+        return;
+    }
     const std::uint64_t revision = ++stage().revision_;
     // A tap never reaches into what is hidden or takes no input, so the pendulums and glints that swing there
     // leave the pointer's answers as they were.

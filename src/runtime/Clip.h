@@ -65,8 +65,8 @@ public:
     const std::vector<FrameLabel>& labels() const { return timeline_->labels; }
     std::optional<int> frameOf(std::string_view label) const;
     bool playing() const { return playing_; }
-    /// Whether, playing on, the next `ticks` frames would change nothing: no script, the same children in the same
-    /// places.
+    /// Whether, playing on, the next `ticks` frames would change nothing: no script, and, where the clip shows, the
+    /// same children in the same places.
     bool holdsStillFor(int ticks) const;
     void play();
     void stop();

@@ -160,9 +160,13 @@ void Clip::addFrameScript(std::string_view label, Script script) {
 }
 
 bool Clip::holdsStillFor(int ticks) const {
+    const bool shows = showing();
     for (int frame = frame_ + 1; frame <= frame_ + ticks; ++frame) {
         if (frame > totalFrames() || scripts_.contains(frame)) {
             return false;
+        }
+        if (!shows) {
+            continue;
         }
         for (const Placement& placement : timeline_->placements) {
             const bool shown = presentOn(placement, frame);
@@ -188,6 +192,11 @@ void Clip::enter(int frame) {
     // A frame that only holds what the last one showed, as the still end of a loop does, costs the screen nothing.
     if (placeChildren(std::exchange(frame_, frame))) {
         changed();
+    }
+    // Most frames of a loop have no script and no new child: there is nothing to set up or start.
+    if (!scripts_.contains(frame) &&
+        std::ranges::all_of(children_, [](const ClipPtr& child) { return child->setUpDone_ && child->started_; })) {
+        return;
     }
     stage().uninterrupted([this, frame] {
         for (Clip* child : childList()) {

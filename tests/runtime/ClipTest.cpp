@@ -131,6 +131,9 @@ TEST_F(ClipTest, AWindowSleepsThroughFramesThatChangeNothingAndTheyStillRun) {
     EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "a frame with a script is woken for";
     room.gotoAndPlay(3);
     EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "and so is one that takes a child away";
+    room.hide();
+    EXPECT_EQ(stage.nextWakeToShow(), *stage.nextWake() + 1000ms / 24 + 1ms)
+        << "unless it cannot show: then only its script at 5 is";
 }
 
 TEST_F(ClipTest, WhatAClipScheduledEndsWithItAndItOutlivesTheEventThatRemovedIt) {

@@ -32,6 +32,36 @@ bool alike(std::uint32_t a, std::uint32_t b) {
     });
 }
 
+/// A canvas that one renderer brings up to date frame after frame, as a window's is.
+class RedrawnCanvas {
+public:
+    RedrawnCanvas(Stage& stage, int width, int height)
+        : stage_(stage), width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height)),
+          renderer_(stage) {}
+
+    std::vector<PixelRect> draw() { return renderer_.draw({pixels_.data(), width_, height_, 4 * width_}); }
+    std::uint32_t at(int x, int y) const { return pixels_[std::size_t(y * width_ + x)] & 0xffffff; }
+    /// Whether it shows what drawing the whole stage afresh shows.
+    bool matchesAFreshDrawing() const {
+        const Screenshot whole(stage_, width_, height_);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (!alike(at(x, y), whole.pixel(x, y))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    Stage& stage_;
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    Renderer renderer_;
+};
+
 class DrawingTest : public StageFixture {
 protected:
     DrawingTest() {
@@ -105,29 +135,20 @@ TEST_F(DrawingTest, APictureLaidOverByHandBlendsAsCairoWould) {
     for (Clip* disc : {&upright, &turned}) {
         disc->setAlpha(0.5);
     }
-    constexpr int kWidth = 800;
-    constexpr int kHeight = 480;
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    const Canvas canvas{pixels.data(), kWidth, kHeight, 4 * kWidth};
-    Renderer renderer(stage);
+    RedrawnCanvas canvas(stage, 800, 480);
     // Drawn, moved away and back: the second time the turned disc comes from the poses already drawn.
     for (const double x : {300.0, 500.0, 300.0}) {
         turned.setPosition({x, 100});
-        renderer.draw(canvas);
+        canvas.draw();
     }
-    const auto at = [&](int x, int y) { return pixels[std::size_t(y * kWidth + x)] & 0xffffff; };
-    EXPECT_TRUE(alike(at(120, 120), halfRed));
-    EXPECT_TRUE(alike(at(300 + 3, 100 + 20), halfRed));
-    EXPECT_EQ(at(500 + 3, 100 + 20), ink);
-    EXPECT_EQ(at(101, 101), ink);
+    EXPECT_TRUE(alike(canvas.at(120, 120), halfRed));
+    EXPECT_TRUE(alike(canvas.at(300 + 3, 100 + 20), halfRed));
+    EXPECT_EQ(canvas.at(500 + 3, 100 + 20), ink);
+    EXPECT_EQ(canvas.at(101, 101), ink);
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
-    constexpr int kWidth = 333;
-    constexpr int kHeight = 250;
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    const Canvas canvas{pixels.data(), kWidth, kHeight, 4 * kWidth};
-    Renderer renderer(stage);
+    RedrawnCanvas canvas(stage, 333, 250);
     std::vector<Clip*> clips;
     for (const char* className : {"Disc", "Sign", "Swing", "Disc", "Sign", "Disc"}) {
         clips.push_back(&show(className));
@@ -166,14 +187,50 @@ TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {
             [&] { clip.gotoAndStop(1 + int(amount * 3)); },
         };
         changes[random() % changes.size()]();
-        renderer.draw(canvas);
-        const Screenshot whole(stage, kWidth, kHeight);
-        for (int i = 0; i < kWidth * kHeight; ++i) {
-            ASSERT_TRUE(alike(pixels[std::size_t(i)], whole.pixel(i % kWidth, i / kWidth))) << "step " << step;
-        }
+        canvas.draw();
+        ASSERT_TRUE(canvas.matchesAFreshDrawing()) << "step " << step;
     }
     clips[0]->setPosition(clips[0]->position());
-    EXPECT_TRUE(renderer.draw(canvas).empty());
+    EXPECT_TRUE(canvas.draw().empty());
+}
+
+TEST_F(DrawingTest, ALoopRepaintsFromWhatItKeptTheSamePixelsAsDrawnAfresh) {
+    Clip& sign = show("Sign");
+    sign.setPosition({20, 40});
+    Clip& swing = show("Swing");
+    swing.setPosition({10, 30});
+    swing.setRotation(20);
+    RedrawnCanvas canvas(stage, 400, 240);
+    canvas.draw();
+    // The first round is drawn, the second kept, and the third laid back from what was kept.
+    for (int frame = 0; frame < 9; ++frame) {
+        swing.gotoAndStop((frame + 1) % 3 + 1);
+        ASSERT_FALSE(canvas.draw().empty());
+        ASSERT_TRUE(canvas.matchesAFreshDrawing()) << "frame " << frame;
+    }
+}
+
+TEST_F(DrawingTest, WhatChangedWhileItsHolderWasHiddenShowsWhenTheHolderDoes) {
+    // Hidden and shown again before the next frame, or across frames.
+    for (const bool drawnWhileHidden : {false, true}) {
+        Clip& holder = show("Disc");
+        Clip& inside = holder.addChild(library.getClass("Swing"));
+        RedrawnCanvas canvas(stage, 400, 240);
+        canvas.draw();
+        holder.hide();
+        if (drawnWhileHidden) {
+            canvas.draw();
+        }
+        inside.setPosition({300, 100});
+        inside.gotoAndStop(3);
+        if (drawnWhileHidden) {
+            EXPECT_TRUE(canvas.draw().empty()) << "nothing that shows has changed";
+        }
+        holder.show();
+        canvas.draw();
+        EXPECT_TRUE(canvas.matchesAFreshDrawing()) << drawnWhileHidden;
+        holder.remove();
+    }
 }
 
 TEST_F(DrawingTest, TextFollowsTheLanguageShrinksToFitAndOwnsUpToOverflow) {

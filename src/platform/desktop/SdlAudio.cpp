@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kVoices = 32;
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+/// 46 ms: a tap is heard with what it does, and the sound thread wakes half as often as at 1024.
+constexpr int kBufferSamples = 2048;
 /// A longer sound, which is music, is not kept decoded once it has stopped and another starts.
 constexpr Uint32 kMaxKeptBytes = 1 << 20;
 

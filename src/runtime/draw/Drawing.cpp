@@ -46,11 +46,27 @@ public:
 
     /// `state` is the drawing that the parent would be, and `window` the pixels that its masks leave.
     void collect(const Clip& clip, const Drawing& state, const Rect& window, std::vector<Drawing>& out) const {
+        collect(clip, state, window, handedDownBy(state, window, out), out);
+    }
+
+private:
+    static const CollectedDrawings& nothingYet() {
+        static const CollectedDrawings nothing;
+        return nothing;
+    }
+
+    /// What a parent hands down to each of its children, in short; nothing where the pass leaves no marks.
+    std::size_t handedDownBy(const Drawing& state, const Rect& window, const std::vector<Drawing>& out) const {
+        const bool marked = marks_ && &out == &out_.drawings;
+        return marked ? hashOfMasks(hashOf(state.matrix, state.alpha, state.lit, window), state.masks) : 0;
+    }
+
+    void collect(const Clip& clip, const Drawing& state, const Rect& window, std::size_t handedDown,
+                 std::vector<Drawing>& out) const {
         if (!marks_ || &out != &out_.drawings) {
             return collectAfresh(clip, state, window, out);
         }
         // Most of a room stands still from one frame to the next: its drawings are those of the last pass.
-        const std::size_t handedDown = hashOfMasks(hashOf(state.matrix, state.alpha, state.lit, window), state.masks);
         CollectedRange& range = clip.collected();
         const auto begin = std::uint32_t(out.size());
         if (reusable_ && range.pass == last_.pass && range.handedDown == handedDown &&
@@ -60,12 +76,6 @@ public:
             collectAfresh(clip, state, window, out);
         }
         range = {out_.pass, handedDown, begin, std::uint32_t(out.size())};
-    }
-
-private:
-    static const CollectedDrawings& nothingYet() {
-        static const CollectedDrawings nothing;
-        return nothing;
     }
 
     void collectAfresh(const Clip& clip, Drawing state, Rect window, std::vector<Drawing>& out) const {
@@ -126,8 +136,9 @@ private:
                 add(state, Drawing::Kind::Caret, layout.hash(), m.map(layout.caret()), window, out);
             }
         }
+        const std::size_t handedDown = clip.children().empty() ? 0 : handedDownBy(state, window, out);
         for (const ClipPtr& child : clip.children()) {
-            collect(*child, state, window, out);
+            collect(*child, state, window, handedDown, out);
         }
     }
 

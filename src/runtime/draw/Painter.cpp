@@ -2,8 +2,9 @@
 
 #include "runtime/TextField.h"
 #include "runtime/draw/Halo.h"
+#include "runtime/draw/Hash.h"
+#include "runtime/draw/KeptPixels.h"
 #include "runtime/draw/PictureCache.h"
-#include "runtime/draw/PlacedPictures.h"
 #include "runtime/draw/TextLayout.h"
 
 #include <cstring>
@@ -62,21 +63,54 @@ Matrix toBoxOf(const PictureArt& art, const Bitmap& bitmap) {
 
 void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
     area_ = area;
-    const SavedState saved(context_);
-    addRectangle(context_, area);
-    cairo_clip(context_);
-
     const auto cover = std::find_if(drawings.rbegin(), drawings.rend(), [&](const Drawing& drawing) {
         return drawing.covers.grown(1e-3).intersected(area) == area;
     });
-    if (cover == drawings.rend()) {
+    const bool covered = cover != drawings.rend();
+    const std::span shown(covered ? std::prev(cover.base()) : drawings.begin(), drawings.end());
+    cairo_surface_t* canvas = cairo_get_target(context_);
+    if (!kept_ || area.width * area.height > KeptPixels::kLargest ||
+        cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+        return paintArea(shown, covered);
+    }
+    // Each frame of a loop, as a pendulum swings, shows the same few patches over and over.
+    std::size_t patch = hashOf(area, covered);
+    for (const Drawing& drawing : shown) {
+        if (drawing.footprint.bounds.overlaps(area)) {
+            patch = hashOf(patch, drawing.footprint.signature);
+        }
+    }
+    if (const Bitmap* kept = kept_->find(patch)) {
+        return layOver(*kept, area.x, area.y);
+    }
+    paintArea(shown, covered);
+    if (kept_->seenBefore(patch)) {
+        cairo_surface_flush(canvas);
+        Bitmap copy(CAIRO_FORMAT_RGB24, int(area.width), int(area.height));
+        const unsigned char* const canvasPixels = cairo_image_surface_get_data(canvas);
+        const int canvasStride = cairo_image_surface_get_stride(canvas);
+        for (int y = 0; y < copy.height(); ++y) {
+            const unsigned char* from = canvasPixels + std::ptrdiff_t{int(area.y) + y} * canvasStride;
+            std::memcpy(copy.row(y), from + std::ptrdiff_t{4} * int(area.x),
+                        std::size_t(4) * std::size_t(copy.width()));
+        }
+        cairo_surface_mark_dirty(copy.get());
+        kept_->keep(patch, std::move(copy));
+    }
+}
+
+void Painter::paintArea(std::span<const Drawing> shown, bool covered) {
+    const Rect& area = *area_;
+    const SavedState saved(context_);
+    addRectangle(context_, area);
+    cairo_clip(context_);
+    if (!covered) {
         setColour(context_, kInk);
         cairo_paint(context_);
     }
-    for (auto drawing = cover == drawings.rend() ? drawings.begin() : std::prev(cover.base());
-         drawing != drawings.end(); ++drawing) {
-        if (drawing->footprint.bounds.overlaps(area)) {
-            paint(*drawing);
+    for (const Drawing& drawing : shown) {
+        if (drawing.footprint.bounds.overlaps(area)) {
+            paint(drawing);
         }
     }
 }
@@ -147,10 +181,10 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
         return true;
     }
     const Rect& box = drawing.footprint.bounds;
-    if (!placed_ || box.width * box.height > PlacedPictures::kLargest) {
+    if (!kept_ || box.width * box.height > KeptPixels::kLargest) {
         return false;
     }
-    const Bitmap* pose = placed_->find(drawing.footprint.signature);
+    const Bitmap* pose = kept_->find(drawing.footprint.signature);
     if (!pose) {
         Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
         {
@@ -159,7 +193,7 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
             Painter(context.get(), pictures_, scale_).paint(drawing);
         }
         cairo_surface_flush(drawn.get());
-        pose = &placed_->keep(drawing.footprint.signature, std::move(drawn));
+        pose = &kept_->keep(drawing.footprint.signature, std::move(drawn));
     }
     layOver(*pose, box.x, box.y);
     return true;

@@ -4,23 +4,26 @@
 #include "runtime/draw/Drawing.h"
 
 #include <optional>
+#include <span>
 
 namespace qm {
 
 class PictureCache;
-class PlacedPictures;
+class KeptPixels;
 
 /// Turns drawings into pixels.
 class Painter {
 public:
-    /// `placed`, if given, keeps the poses of turned pictures from one repaint to the next.
-    Painter(cairo_t* context, PictureCache& pictures, Point scale, PlacedPictures* placed = nullptr)
-        : context_(context), pictures_(pictures), scale_(scale), placed_(placed) {}
+    /// `kept`, if given, keeps the poses of turned pictures, and patches that come back, from one repaint to the next.
+    Painter(cairo_t* context, PictureCache& pictures, Point scale, KeptPixels* kept = nullptr)
+        : context_(context), pictures_(pictures), scale_(scale), kept_(kept) {}
 
     /// Paints `area` of the canvas afresh, leaving out what is hidden there.
     void repaint(const std::vector<Drawing>& drawings, const Rect& area);
 
 private:
+    /// Paints what lies in the area being repainted. When it is `covered`, the first drawing hides all beneath it.
+    void paintArea(std::span<const Drawing> shown, bool covered);
     void paint(const Drawing& drawing);
     void clipTo(const Drawing::PlacedMask& placed);
     void paintPicture(const Drawing& drawing);
@@ -36,7 +39,7 @@ private:
     cairo_t* context_;
     PictureCache& pictures_;
     Point scale_;
-    PlacedPictures* placed_;
+    KeptPixels* kept_;
     std::optional<Rect> area_; ///< Being repainted, on a canvas without a transform.
 };
 

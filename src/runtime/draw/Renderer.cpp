@@ -1,9 +1,9 @@
 #include "runtime/draw/Renderer.h"
 
 #include "runtime/Stage.h"
+#include "runtime/draw/KeptPixels.h"
 #include "runtime/draw/Painter.h"
 #include "runtime/draw/PictureCache.h"
-#include "runtime/draw/PlacedPictures.h"
 
 #include <png.h>
 
@@ -29,8 +29,13 @@ void addPictures(std::span<const Drawing> drawings, std::vector<PictureCache::Wa
 
 } // namespace
 
+struct Renderer::Target {
+    Bitmap bitmap;
+    Context context;
+};
+
 Renderer::Renderer(Stage& stage, bool drawsOnce)
-    : stage_(stage), drawsOnce_(drawsOnce), placed_(std::make_unique<PlacedPictures>()) {}
+    : stage_(stage), drawsOnce_(drawsOnce), kept_(std::make_unique<KeptPixels>()) {}
 Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
@@ -65,15 +70,18 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     }
     stage_.pictures().prefetch(pictures);
 
-    const Bitmap target = bitmapOver(canvas);
-    const Context context = target.context();
-    Painter painter(context.get(), stage_.pictures(), scale, placed_.get());
+    if (!sameCanvas || !target_) {
+        Bitmap bitmap = bitmapOver(canvas);
+        Context context = bitmap.context();
+        target_ = std::make_unique<Target>(std::move(bitmap), std::move(context));
+    }
+    Painter painter(target_->context.get(), stage_.pictures(), scale, kept_.get());
     std::vector<PixelRect> changed;
     for (const Rect& area : damage) {
         painter.repaint(drawings, area);
         changed.push_back({int(area.x), int(area.y), int(area.width), int(area.height)});
     }
-    cairo_surface_flush(target.get());
+    cairo_surface_flush(target_->bitmap.get());
     return changed;
 }
 

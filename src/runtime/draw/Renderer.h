@@ -10,7 +10,7 @@
 namespace qm {
 
 class Stage;
-class PlacedPictures;
+class KeptPixels;
 
 /// Pixels to draw into, 32 bits each: 0xXXRRGGBB in the machine's byte order.
 struct Canvas {
@@ -49,8 +49,10 @@ private:
     Canvas canvas_;
     std::uint64_t revision_ = 0;
     std::vector<Footprint> drawn_;
-    std::unique_ptr<PlacedPictures> placed_;
-    CollectedDrawings collected_; ///< Of the last draw.
+    std::unique_ptr<KeptPixels> kept_;
+    struct Target;
+    std::unique_ptr<Target> target_; ///< Cairo's view of the canvas, while it is the same.
+    CollectedDrawings collected_;    ///< Of the last draw.
 };
 
 /// A picture of the stage in memory.
