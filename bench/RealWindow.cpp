@@ -65,7 +65,7 @@ BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);
 /// The same in a room with the level's clock running, once the player has stopped there: on the harbour fort's quay
 /// only the clock and the glints on what is worth a tap move; in the clockmaker's workshop two pendulums swing too.
 void stillRoom(benchmark::State& state, const std::vector<std::string>& intoTheRoom) {
-    constexpr Seconds kWatched = 10s;
+    constexpr Seconds kWatched = 20s;
     const VirtualScreen screen;
     const TempFolder home;
     const TempFolder realHome;

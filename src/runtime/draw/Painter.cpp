@@ -13,6 +13,8 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t kInk = 0x0e171b;
+/// Above this many pixels cairo blends a picture over the canvas faster than one pixel at a time by hand.
+constexpr double kLargestBlendedByHand = 128 * 128;
 /// How much of its own colour a button gains under the pointer.
 constexpr double kLight = 0.22;
 
@@ -205,10 +207,19 @@ void Painter::layOver(const Bitmap& bitmap, double left, double top) {
     if (covered.empty()) {
         return;
     }
+    const bool opaque = isOpaque(bitmap);
+    if (!opaque && covered.width * covered.height > kLargestBlendedByHand) {
+        // Cairo blends many pixels at a time, which pays for itself over a large picture such as a panel's shade.
+        const SavedState saved(context_);
+        addRectangle(context_, covered);
+        cairo_clip(context_);
+        cairo_set_source_surface(context_, bitmap.get(), left, top);
+        cairo_paint(context_);
+        return;
+    }
     cairo_surface_flush(canvas);
     unsigned char* const canvasPixels = cairo_image_surface_get_data(canvas);
     const int canvasStride = cairo_image_surface_get_stride(canvas);
-    const bool opaque = isOpaque(bitmap);
     const auto x = int(covered.x);
     const auto width = std::size_t(covered.width);
     for (auto y = int(covered.y); y < int(covered.bottom()); ++y) {
