@@ -76,7 +76,7 @@ void Clip::setVisible(bool visible) {
 }
 
 bool Clip::showing() const {
-    return visible_ && (parent_ ? parent_->showing() : this == &stage().root());
+    return visible_ && (parent_ ? parent_->showing() : stage().isRoot(*this));
 }
 
 void Clip::stopTweens() {

@@ -20,6 +20,8 @@ public:
 
     /// The top of the tree. Every input bubbles up to it, so listen here for a release anywhere.
     Clip& root() const { return *root_; }
+    /// False for every clip once the stage is being taken down.
+    bool isRoot(const Clip& clip) const { return &clip == root_.get(); }
     /// A clip without art, to hold others.
     ClipPtr makeHolder(std::string name = {});
 
