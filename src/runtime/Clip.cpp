@@ -61,6 +61,13 @@ void Clip::changed() const {
     }
 }
 
+void Clip::markHeldAsChanged(std::uint64_t revision) const {
+    for (const ClipPtr& child : children_) {
+        child->changedAt_ = revision;
+        child->markHeldAsChanged(revision);
+    }
+}
+
 std::string Clip::path() const {
     const std::string above = parent_ ? parent_->path() : "";
     return above.empty() || name_.empty() ? above + name_ : above + '.' + name_;

@@ -65,8 +65,8 @@ public:
     const std::vector<FrameLabel>& labels() const { return timeline_->labels; }
     std::optional<int> frameOf(std::string_view label) const;
     bool playing() const { return playing_; }
-    /// Whether, playing on, the next `ticks` frames would change nothing: no script, and, where the clip shows, the
-    /// same children in the same places.
+    /// Whether, playing on, the next `ticks` frames would change nothing: no script, the same children, and, where
+    /// the clip shows, in the same places.
     bool holdsStillFor(int ticks) const;
     void play();
     void stop();
@@ -265,6 +265,8 @@ private:
     Shape shape() const;
     void setShape(const Shape& shape);
     void changed() const;
+    /// For what follows this clip without moving, as its texts follow its language.
+    void markHeldAsChanged(std::uint64_t revision) const;
 
     std::shared_ptr<Clip*> self_;
     std::shared_ptr<const ClassSpace> classes_;

@@ -141,6 +141,7 @@ void Clip::jump(std::string_view label, bool play) {
         language_ = *language;
         languageEpoch_ = stage().languageEpoch_;
         changed();
+        markHeldAsChanged(changedAt_);
     }
 }
 
@@ -165,15 +166,13 @@ bool Clip::holdsStillFor(int ticks) const {
         if (frame > totalFrames() || scripts_.contains(frame)) {
             return false;
         }
-        if (!shows) {
-            continue;
-        }
         for (const Placement& placement : timeline_->placements) {
+            // A child that comes or goes may run code, shown or not.
             const bool shown = presentOn(placement, frame);
             if (shown != presentOn(placement, frame - 1)) {
                 return false;
             }
-            if (shown && poseOn(placement, frame) != poseOn(placement, frame - 1)) {
+            if (shows && shown && poseOn(placement, frame) != poseOn(placement, frame - 1)) {
                 return false;
             }
         }

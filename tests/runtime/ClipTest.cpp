@@ -13,6 +13,11 @@ protected:
                    .labels = {{"dark", 2}, {"lit", 4}},
                    .placements = {placed(0, "door", {2, 3}), placed(0, "hatch", {2, 5}), placed(0, "rug")}},
                   {.className = "Flame", .length = 3, .plays = true},
+                  {.className = "Swing",
+                   .length = 4,
+                   .placements = {{.content = LocalClip{0},
+                                   .spans = {{1, 4}},
+                                   .poses = {{}, {Matrix::translation(1, 0)}, {Matrix::translation(2, 0)}}}}},
               }});
         library.define("Door", [this](Clip& door) {
             door.addFrameScript(1, note(door.name() + " 1"));
@@ -132,8 +137,14 @@ TEST_F(ClipTest, AWindowSleepsThroughFramesThatChangeNothingAndTheyStillRun) {
     room.gotoAndPlay(3);
     EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "and so is one that takes a child away";
     room.hide();
-    EXPECT_EQ(stage.nextWakeToShow(), *stage.nextWake() + 1000ms / 24 + 1ms)
-        << "unless it cannot show: then only its script at 5 is";
+    EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "even where it cannot show, since a child may run code";
+
+    room.stop();
+    Clip& swing = show("Swing");
+    swing.play();
+    EXPECT_EQ(stage.nextWakeToShow(), stage.nextWake()) << "a child that moves is woken for";
+    swing.hide();
+    EXPECT_GT(stage.nextWakeToShow(), stage.nextWake()) << "but not where it cannot show";
 }
 
 TEST_F(ClipTest, WhatAClipScheduledEndsWithItAndItOutlivesTheEventThatRemovedIt) {

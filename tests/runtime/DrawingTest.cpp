@@ -233,6 +233,16 @@ TEST_F(DrawingTest, WhatChangedWhileItsHolderWasHiddenShowsWhenTheHolderDoes) {
     }
 }
 
+TEST_F(DrawingTest, TheTextsInAClipThatChangesItsLanguageAreDrawnAfresh) {
+    Clip& holder = show("Disc");
+    holder.addChild(library.getClass("Sign")).setPosition({10, 60});
+    RedrawnCanvas canvas(stage, 400, 240);
+    canvas.draw();
+    holder.gotoAndStop("german");
+    EXPECT_FALSE(canvas.draw().empty());
+    EXPECT_TRUE(canvas.matchesAFreshDrawing());
+}
+
 TEST_F(DrawingTest, TextFollowsTheLanguageShrinksToFitAndOwnsUpToOverflow) {
     Clip& sign = show("Sign");
     Clip& text = sign["txt"];

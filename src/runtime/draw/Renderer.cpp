@@ -70,7 +70,8 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     }
     stage_.pictures().prefetch(pictures);
 
-    if (!sameCanvas || !target_) {
+    // A context that has failed once draws nothing more: a new one is made.
+    if (!sameCanvas || !target_ || cairo_status(target_->context.get()) != CAIRO_STATUS_SUCCESS) {
         Bitmap bitmap = bitmapOver(canvas);
         Context context = bitmap.context();
         target_ = std::make_unique<Target>(std::move(bitmap), std::move(context));
