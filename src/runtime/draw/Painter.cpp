@@ -61,6 +61,20 @@ Matrix toBoxOf(const PictureArt& art, const Bitmap& bitmap) {
     return {art.box.width / bitmap.width(), 0, 0, art.box.height / bitmap.height(), art.box.x, art.box.y};
 }
 
+/// The pixels of an area of an opaque canvas, on whole pixels.
+Bitmap copyOf(cairo_surface_t* canvas, const Rect& area) {
+    cairo_surface_flush(canvas);
+    Bitmap copy(CAIRO_FORMAT_RGB24, int(area.width), int(area.height));
+    const unsigned char* const pixels = cairo_image_surface_get_data(canvas);
+    const int stride = cairo_image_surface_get_stride(canvas);
+    for (int y = 0; y < copy.height(); ++y) {
+        const unsigned char* row = pixels + std::ptrdiff_t{int(area.y) + y} * stride;
+        std::memcpy(copy.row(y), row + std::ptrdiff_t{4} * int(area.x), std::size_t(4) * std::size_t(copy.width()));
+    }
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
 } // namespace
 
 void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
@@ -87,17 +101,7 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
     }
     paintArea(shown, covered);
     if (kept_->seenBefore(patch)) {
-        cairo_surface_flush(canvas);
-        Bitmap copy(CAIRO_FORMAT_RGB24, int(area.width), int(area.height));
-        const unsigned char* const canvasPixels = cairo_image_surface_get_data(canvas);
-        const int canvasStride = cairo_image_surface_get_stride(canvas);
-        for (int y = 0; y < copy.height(); ++y) {
-            const unsigned char* from = canvasPixels + std::ptrdiff_t{int(area.y) + y} * canvasStride;
-            std::memcpy(copy.row(y), from + std::ptrdiff_t{4} * int(area.x),
-                        std::size_t(4) * std::size_t(copy.width()));
-        }
-        cairo_surface_mark_dirty(copy.get());
-        kept_->keep(patch, std::move(copy));
+        kept_->keep(patch, copyOf(canvas, area));
     }
 }
 
