@@ -78,8 +78,10 @@ void GameMc::showFrame(std::string_view label) {
     clip.removeAddedChildren();
     clip.setInput(true);
     clip.gotoAndStop(label);
-    if (Clip* const cover = clip.find("cover"); cover && cover->children().empty() && library_.has("Cover")) {
-        context_.add("Cover", *cover);
+    // The end screen stands on the place of the escape as the player left it; the start screens on the first room.
+    const std::string_view picture = label == kEndScreen && library_.has("EndCover") ? "EndCover" : "Cover";
+    if (Clip* const cover = clip.find("cover"); cover && cover->children().empty() && library_.has(picture)) {
+        context_.add(picture, *cover);
     }
 }
 
