@@ -39,7 +39,7 @@ PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, con
 }
 
 void PlayScreen::startgame() {
-    display_.showClock(data_.inProgress() ? clockText(data_.timeCount()) : "0:0");
+    display_.showClock(clockText(data_.timeCount()));
     data_.hideinventary();
     // Before the scene, so that a scene which ends the level stops the clock and the music for good.
     resume();

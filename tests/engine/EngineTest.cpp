@@ -41,7 +41,7 @@ TEST_F(EngineTest, StartsAfreshAndOffersToContinueOnceThereIsProgress) {
     EXPECT_FALSE(visible("btnLoad"));
     taps({"howToPlay", "btnnext"});
     EXPECT_EQ(level().scene, "main1");
-    EXPECT_EQ(text("timeText"), "0:0");
+    EXPECT_EQ(text("timeText"), "00:00");
     EXPECT_FALSE(shell.saved->has("saved"));
 
     taps({"obj1", "obj4", "zoom2", "i1"});

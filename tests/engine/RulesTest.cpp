@@ -13,7 +13,7 @@ TEST(Score, FallsFromFullMarksAfterTenMinutes) {
         const char* clock;
     };
     for (const Case& expected :
-         {Case{1, 5000, 3, "00:01"}, Case{600, 5000, 3, "10:00"}, Case{601, 999, 1, "10:01"},
+         {Case{0, 5000, 3, "00:00"}, Case{1, 5000, 3, "00:01"}, Case{600, 5000, 3, "10:00"}, Case{601, 999, 1, "10:01"},
           Case{1299, 301, 1, "21:39"}, Case{1300, 300, 1, "21:40"}, Case{6000, 300, 1, "100:00"}}) {
         SCOPED_TRACE(expected.seconds);
         EXPECT_EQ(scoreValue(expected.seconds), expected.score);
