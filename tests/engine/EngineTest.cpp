@@ -204,6 +204,12 @@ TEST_F(EngineTest, ADamagedGameResumesInTheFirstRoomAndASoundOneUnchanged) {
         EXPECT_EQ(saved("Gobj10"), Value(11));
     }
 
+    // Slots named twice, and an item in two of them: each item once, in the order of its first slot.
+    continueWith(
+        {{"labelname", "main1"}, {"invShownHint", List{1, 1, 2, 3}}, {"invFrameHint", List{Crank, Key, Key, Chest}}});
+    EXPECT_THAT(level().items, ElementsAre(Crank, Key, Chest));
+    EXPECT_EQ(frame("i3"), Chest);
+
     taps({"obj2", "obj3", "mcHint_02", "mcHintContainer", "zoom2"});
     const Record sound = *shell.saved;
     continueWith(sound);

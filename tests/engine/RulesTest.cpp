@@ -43,6 +43,8 @@ TEST(Inventory, RepairsWhatASavedGameGetsWrong) {
         {"not lists", 10, "1", 7, {}, {}, 10, 0},
         {"a stack without a count", 11, List{1}, List{2}, -4, {2}, 11, 1},
         {"a count without a stack", 10, List{}, List{}, 2, {}, 10, 0},
+        {"a slot named twice", 13, List{1, 1, 2}, List{17, 2, 2}, {}, {17, 2}, 13, 1},
+        {"an item in two slots, bottom first", 12, List{3, 2, 1}, List{7, 5, 7}, {}, {7, 5}, 12, 0},
     };
     for (const Case& saved : cases) {
         SCOPED_TRACE(saved.what);

@@ -40,18 +40,22 @@ Inventory Inventory::read(const Record& record, std::vector<Item> stackable, Ite
     const std::size_t entries = slots && items ? std::min(slots->size(), items->size()) : 0;
     const int lastSlot =
         std::max(savedSlots, static_cast<int>(std::min<std::size_t>(entries + kSpareSlots, kMostSlots)));
-    std::map<int, Item> bySlot;
+    // By slot, and in the lists' order within a slot that is named twice. An item named twice is held once, in the
+    // topmost of its slots.
+    std::multimap<int, Item> bySlot;
     for (std::size_t index = 0; index < entries; ++index) {
         const std::optional<int> slot = counted((*slots)[index], lastSlot);
         const std::optional<Item> item = counted((*items)[index], LastFNo - 1);
         if (slot && item) {
-            bySlot[*slot] = *item;
+            bySlot.emplace(*slot, *item);
         }
     }
     for (const auto& [slot, item] : bySlot) {
-        inventory.items_.push_back(item);
+        if (!inventory.slotOf(item)) {
+            inventory.items_.push_back(item);
+        }
     }
-    inventory.spareSlots_ = std::max(savedSlots - static_cast<int>(bySlot.size()), kSpareSlots);
+    inventory.spareSlots_ = std::max(savedSlots - static_cast<int>(inventory.items_.size()), kSpareSlots);
 
     for (std::size_t index = 0; index < inventory.stackable_.size(); ++index) {
         const Item item = inventory.stackable_[index];
