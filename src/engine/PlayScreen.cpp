@@ -63,6 +63,8 @@ void PlayScreen::resume() {
     router_ = scope_.on(sceneHolder_, Input::Click, [this](const InputEvent& event) { zoomFun(event.target.name()); });
     if (!settingsOpen()) {
         context_.gamesound();
+    } else {
+        settings_.holdMusic();
     }
 }
 

@@ -64,6 +64,22 @@ TEST_F(LifecycleTest, ContinuingEndsAPauseButNotTheSettingsPanel) {
     EXPECT_EQ(secondsCountedInFive(), 5);
 }
 
+TEST_F(LifecycleTest, MusicHeldBackUnderTheSettingsPanelPlaysOnceItClosesIfItIsOn) {
+    for (const bool music : {true, false}) {
+        SCOPED_TRACE(music);
+        startPlaying();
+        play(music ? "tap settings_btn" : "tap settings_btn\n wait 600\n tap btnMute1");
+        play("wait 600\n away\n return\n tap continu");
+        EXPECT_THAT(driver().loops(), IsEmpty());
+        play("tap close_sound\n wait 600");
+        const auto playing = music ? std::vector<std::string>{"soundBg_2"} : std::vector<std::string>{};
+        EXPECT_EQ(driver().loops(), playing);
+        play("tap zoom1\n wait 600\n tap downbtn\n wait 600");
+        EXPECT_EQ(driver().loops(), playing);
+        EXPECT_EQ(secondsCountedInFive(), 5);
+    }
+}
+
 TEST_F(LifecycleTest, TheExitPanelLetsALevelRunAndLeavesItWithEverythingSaved) {
     startPlaying();
     play("tap settings_btn\n wait 600\n tap btnMute1\n tap close_sound\n wait 600\n key back");

@@ -1,5 +1,7 @@
 #include "engine/views/LevelSettings.h"
 
+#include <utility>
+
 namespace qm {
 
 LevelSettings::LevelSettings(const LevelContext& context)
@@ -44,12 +46,17 @@ void LevelSettings::hidePause() {
 void LevelSettings::close() {
     mcSettings_.hide();
     context_.objCommon.funpausegame();
+    if (std::exchange(musicHeld_, false)) {
+        context_.gamesound();
+    }
 }
 
 void LevelSettings::pauseGame() {
     context_.playClick();
     context_.objCommon.Menupausegame();
     mcSettings_.hide();
+    // The pause screen's own press starts the music.
+    musicHeld_ = false;
     pauseMc_.gotoAndStop(2);
     pauseMc_.bringToFront();
     pauseMc_.show();
@@ -66,6 +73,7 @@ void LevelSettings::soundActions() {
 
 void LevelSettings::BgsoundActions() {
     flip(context_.objCommon.bgsoundon);
+    musicHeld_ = false;
     context_.gamesound();
 }
 

@@ -15,6 +15,8 @@ public:
     bool isOpen() const { return mcSettings_.visible(); }
     /// Takes the pause screen away and leaves the clock held.
     void hidePause();
+    /// The music was kept off while the panel stood open: it starts again when the panel closes.
+    void holdMusic() { musicHeld_ = true; }
 
     /// The shell's level-skip dialog has closed: with true when the skip was paid for.
     Signal<bool> skipAnswered;
@@ -32,6 +34,7 @@ private:
     LevelContext context_;
     Clip& mcSettings_;
     Clip& pauseMc_;
+    bool musicHeld_ = false;
 };
 
 } // namespace qm
