@@ -44,7 +44,13 @@ EarnCoinsPanel::EarnCoinsPanel(ShellTimeline& shell, CurrentLevel& level, Sound&
         wallet_.CoinPurchaseFromFile = wallet_.GemsPurchaseFromFile = false;
         addEarnCoinPanel(shell_.place("earncoin_panel_mc", "earnmc1", "mcEarnCoins"));
     });
-    level.ended.connect(scope_, [this] { selectedState = JUST_EARN_COINS; });
+    // Over a level the panel can only have been opened by it, and it goes with the level.
+    level.ended.connect(scope_, [this] {
+        selectedState = JUST_EARN_COINS;
+        if (mcEarnCoins && mcEarnCoins->visible()) {
+            showCoinsPanel(false);
+        }
+    });
 }
 
 void EarnCoinsPanel::earnCoins(Purpose purpose) {

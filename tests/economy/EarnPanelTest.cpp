@@ -49,6 +49,22 @@ TEST_F(EarnPanel, ClosedOverTheControlRoomItLeadsOnToTheMap) {
             expect frame TGame1 3)");
 }
 
+TEST_F(EarnPanel, LeavingALevelPutsAwayThePanelThatItOpened) {
+    for (const char* const opening : {"tap earnCoins", "tap earnGems", "tap skipLevel\ntap btnConfirm"}) {
+        SCOPED_TRACE(opening);
+        kill();
+        enterLevel(1, {{"tcoin", 95}});
+        play(std::string(opening) + R"(
+            expect visible mcEarnCoins
+            key back
+            tap exit_btn
+            expect screen gameselection1
+            expect not visible mcEarnCoins
+            tap earnbtn
+            expect tappable mcEarnCoins.btnClose)");
+    }
+}
+
 TEST_F(EarnPanel, EveryStepConvertsAtItsRateDownToTheLastCoin) {
     openEarnPanel({{"tcoin", 910}});
     tap("gems_btn");

@@ -73,7 +73,7 @@ TEST_F(SkipLevel, ALevelThatEndsByItselfIsNoLongerForSale) {
 
 TEST_F(SkipLevel, LeavingTheLevelDropsTheRequestThatWaitedForCoins) {
     enterLevel(1, {{"tcoin", 95}});
-    play("tap skipLevel\ntap btnConfirm\nkey back\ntap exit_btn");
+    play("tap skipLevel\ntap btnConfirm\nkey back\ntap exit_btn\ntap earnbtn");
     watchVideo();
     play("expect visible mcEarnCoins\nexpect not visible mcSkiplevel\nexpect coins 100");
 }
