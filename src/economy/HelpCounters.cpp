@@ -94,19 +94,25 @@ void HelpCounters::count(Saved<int>& today) {
     save_.MainStorage();
 }
 
+HelpCounters::PerLevel::PerLevel(MainSave& save, std::string_view stem) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        counts_.emplace_back(save, numberedKey(stem, level), 0);
+    }
+}
+
 int HelpCounters::PerLevel::of(int level) const {
-    const auto found = counts_.find(level);
-    return found == counts_.end() ? 0 : found->second;
+    return counted(level) ? *counts_[static_cast<std::size_t>(level - 1)] : 0;
 }
 
 void HelpCounters::PerLevel::add(int level) {
-    save_.store(numberedKey(stem_, level), ++counts_[level]);
+    if (counted(level)) {
+        at(level).store(cappedSum(*at(level), 1));
+    }
 }
 
 void HelpCounters::PerLevel::clear(int level) {
-    counts_.erase(level);
-    if (const std::string key = numberedKey(stem_, level); save_.stored(key).asInt()) {
-        save_.store(key, 0);
+    if (of(level) != 0) {
+        at(level).store(0);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shell/LevelNumbers.h"
 #include "shell/save/Saved.h"
 
-#include <map>
+#include <deque>
 
 namespace qm {
 
@@ -55,10 +56,10 @@ public:
     Saved<double> TotalWalkCount; ///< For solution pages.
 
 private:
-    /// A count for each level, stored under `stem` and the level's number. Every run starts them at 0.
+    /// A count for each level, saved under `stem` and the level's number, and read back like any other field.
     class PerLevel {
     public:
-        PerLevel(MainSave& save, std::string stem) : save_(save), stem_(std::move(stem)) {}
+        PerLevel(MainSave& save, std::string_view stem);
 
         int of(int level) const;
         void add(int level);
@@ -66,9 +67,10 @@ private:
         void clear(int level);
 
     private:
-        MainSave& save_;
-        std::string stem_;
-        std::map<int, int> counts_;
+        static bool counted(int level) { return level >= 1 && level <= kLevelCount; }
+        Saved<int>& at(int level) { return counts_[static_cast<std::size_t>(level - 1)]; }
+
+        std::deque<Saved<int>> counts_; ///< Of levels 1 to `kLevelCount`.
     };
 
     void noteLevelIn(Saved<List>& levels);

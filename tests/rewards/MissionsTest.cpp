@@ -167,8 +167,33 @@ TEST_F(Missions, TheSixthDayRollsOverUnderAnOpenListInALevelAndKeepsTheStreak) {
     drag("claim26", {0, -20});
     play("expect coins 0\nwait 1000\ntap claim26\naway\nexpect saved tcoin 15\nreturn\ntap continu\n"
          "wait 60000\nexpect visible Box1\nexpect saved MissionCount 1\nexpect saved HintUseCount 0\n"
-         "expect saved Arr_hintUse []\nexpect saved AchieveShow1 [7, 8]\n"
+         "expect saved Arr_hintUse []\nexpect saved hintUse_1 0\nexpect saved AchieveShow1 [7, 8]\n"
          "tap close_btn1\nexpect screen game page\nexpect tappable DailyMission\nexpect text gameMc.coins 15");
+}
+
+TEST_F(Missions, TheHelpOfAPlayCountsOnAfterARestart) {
+    const struct {
+        int mission;
+        Record save;
+        const char* help;
+        int before, after;
+    } plays[] = {
+        {14, {}, "skipPuzzle", 1, 1},
+        {21, {}, "skipPuzzle", 1, 0},
+        {25, {}, "hint", 9, 1},
+        {30, {{"Arr_VideoUse", List{11}}}, "hint", 4, 1},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.mission);
+        bootOnDay((play.mission + 4) / 5, play.save);
+        openLevel(11);
+        tapTimes(play.help, play.before);
+        reopenAfter(0);
+        openLevel(11);
+        tapTimes(play.help, play.after);
+        tap("finish");
+        EXPECT_THAT(done(), ElementsAre(play.mission));
+    }
 }
 
 TEST_F(Missions, AFinishThatFallsJustShortMeetsNothing) {
