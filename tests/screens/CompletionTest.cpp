@@ -75,6 +75,16 @@ TEST_F(Completion, LeavingKeepsTheGameAndTheSoundSwitchAndEndsWhatTheLevelSchedu
     play("tap mute\ntap toTitle\nexpect screen title1\nexpect saved effctsound false");
 }
 
+TEST_F(Completion, NextMakesTheNewLevelTheSavedOneAtOnce) {
+    seedPlayer();
+    bootToTitle();
+    openLevel(1);
+    tap("finish");
+    nextLevel();
+    kill();
+    EXPECT_EQ(readSave().get("ssst"), Value(2));
+}
+
 TEST_F(Completion, AnEndScreenWithoutTheOtherGamesLeavesTheNextLevelLocked) {
     seedPlayer({5});
     bootToTitle();

@@ -39,7 +39,8 @@ void LevelHost::MainMenu(LevelExit exit) {
 
 void LevelHost::startNextLevel() {
     if (shell_.on(ShellFrame::Map) && *progress_.ssst < kLevelCount) {
-        ++progress_.ssst.edit();
+        // Stored with the main save that the start writes, so that a kill after it continues with the new level.
+        progress_.ssst.store(*progress_.ssst + 1);
         GameLoadfun(Start::Goto46level);
     }
 }
