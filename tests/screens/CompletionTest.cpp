@@ -139,9 +139,9 @@ TEST_F(Completion, AllLevelsCanBePlayedOneAfterAnother) {
     play("tap NextBtn\ntap NextBtn\nwait 6000\nexpect fits\nuntil not visible promo45_panel_mc");
     play("expect saved PromoSkipVar true\ntap next_btn\nexpect screen gameselection1\nexpect frame a46 2");
 
-    // The first start after part two has opened shows the strip instead.
-    play("wait 500\ntap a46\nexpect saved GameCompleted1 true");
-    openLevel(46);
+    // That was part two's strip, shown once: a tap on it starts level 46.
+    publish(46);
+    play("expect saved GameCompleted1 true\nwait 500\ntap a46\nuntil level.scene main1");
     while (level().number < 100) {
         tap("finish");
         nextLevel();

@@ -61,6 +61,10 @@ void LevelHost::GameLoadfun(Start start) {
 
     if (start == Start::Goto46level && level == kFirstOfPartTwo) {
         map_.gameneter();
+        // That was the strip which part two, if it is open, had still to show: the next tap on it starts a level.
+        if (progress_.partTwoUnseen()) {
+            progress_.GameCompleted1.store(true);
+        }
     } else if (progress_.partTwoUnseen()) {
         map_.gameneter1();
     } else {
