@@ -270,7 +270,9 @@ protected:
                             stop end screen
                             tap rate
                             wait 300
-                            stop rating from the end)",
+                            stop rating from the end
+                            tap mcGameCong.home
+                            expect screen gameselection1)",
                          numberedKey("skip", number == 1 ? 1 : 2), numberedKey("video", number == 1 ? 1 : 2),
                          *hintScene ? fmt::format("tap {}", hintScene) : "", hintButton,
                          numberedKey("puzzleskip", number == 1 ? 1 : 3), numberedKey("videoskip", number == 1 ? 1 : 2),
@@ -359,7 +361,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap BackupBtn
         wait 300
         stop exit panel backed up
-        key back
+        tap enter_inside
         tap moreGames
         wait 300
         stop link confirm
@@ -373,7 +375,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 0
         wait 1000
         stop news
-        key back
+        tap cls
         away
         return
         wait 300
@@ -382,6 +384,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         network off
         wait 300
         stop no internet
+        tap internetPopup.btnClose
         network on
         wait 300
         tap SaveMe
@@ -401,7 +404,8 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         tap BackupBtn
         wait 0
         wait 300
-        stop exit panel backup failed)");
+        stop exit panel backup failed
+        tap enter_inside)");
     travel({"a video", {}, R"(
         include steps/launch.drive
         tap earnbtn
@@ -496,6 +500,7 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop load failure
         network on
         tap homebtn
+        wait 500
         tap a4
         wait 2300
         stop level loading
@@ -503,7 +508,9 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop weak connection
         key back
         wait 300
-        stop exit panel in loading)"});
+        stop exit panel in loading
+        tap enter_inside
+        expect not visible exit_panel)"});
     travel({"the rating", {{"NotRated", false}, {"PromoStart", true}}, R"(
         include steps/launch.drive
         tap start_mc
@@ -511,14 +518,18 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop rating asks
         tap RateMc.yes_btn
         wait 300
-        stop rating invites)"});
+        stop rating invites
+        tap NotReally1
+        expect not visible RateMc)"});
     travel({"the rating declined", {{"NotRated", false}, {"PromoStart", true}}, R"(
         include steps/launch.drive
         tap start_mc
         wait 300
         tap RateMc.NotReally
         wait 300
-        stop rating asks why)"});
+        stop rating asks why
+        tap NotReally2
+        expect not visible RateMc)"});
     // The title's journey showed the first day's missions; each later day has others.
     for (int day = 2; day <= 6; ++day) {
         travel({numberedKey("the missions of day ", day),
@@ -540,7 +551,9 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 500
         tap MissionGet.ok_btn
         wait 300
-        stop rating at a milestone)"});
+        stop rating at a milestone
+        tap RemainLater
+        expect not visible RateMc)"});
     travel({"the shelf", shelfOf({10, 3, 14, 15}), R"(
         include steps/launch.drive
         tap Treasure_btn
@@ -551,13 +564,18 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop box opening
         tap Box.b2
         wait 300
-        stop box waiting)"});
+        stop box waiting
+        tap MissionGet.ok_btn
+        tap Box.close_btn
+        expect screen title1)"});
     server.serve("/verxml/quillmarkHD.xml", "<versions><New id='999.0'/></versions>");
     travel({"the update", {}, R"(
         include steps/launch.drive
         wait 300
         stop update offered
-        tap goStoreBtn)"});
+        tap goStoreBtn
+        tap updatepanel.closeBtn
+        expect not visible updatepanel)"});
     server.serve("/verxml/quillmarkHD.xml",
                  fmt::format("<versions><New id='{}'/></versions>", appDescriptor().version));
     travel({"the update installed", {{"IsUpdateClicked", true}}, R"(
