@@ -15,6 +15,9 @@ constexpr int kCluePaper = 17;
 constexpr int kKnight = 22;
 constexpr int kRook = 23;
 constexpr int kRustyKey = 18;
+constexpr int kMooringStone = 2;
+constexpr int kQuillKey = 13;
+constexpr int kSteelKey = 19;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -69,6 +72,36 @@ TEST_F(HarbourFort, ContinuingAtTheOpenDoorEndsTheLevelAndLeavesNothingRunning) 
     continueIn("zoom21", {"i_hit8", "i_hit9", "i_hit10", "i_hit11"});
     expectEndedWithStars(3);
     EXPECT_FALSE(level().record->has("timeCount"));
+}
+
+TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
+    struct Opening {
+        const char* scene;
+        Record game;
+        int item;
+        const char* prop;
+        int openFrame; ///< The first frame that shows the way wide open.
+        const char* next;
+    };
+    const Opening openings[] = {
+        {"zoom20", gameIn("zoom20", {"i_hit4", "i_hit5"}, {kMooringStone}), kMooringStone, "lpuz1", 108, "main2"},
+        {"zoom22", gameIn("zoom22", {}, {kSteelKey}), kSteelKey, "dpuz2", 38, "main4"},
+        {"zoom21", gameIn("zoom21", {"i_hit8", "i_hit9", "i_hit10"}, {kQuillKey}), kQuillKey, "dpuz1", 82, "cong"},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.prop);
+        continueLevel(2, opening.game);
+        select(opening.item);
+        tap(opening.prop);
+        for (int step = 0; step < 100 && clip(opening.prop).currentFrame() < opening.openFrame; ++step) {
+            wait(50);
+        }
+        ASSERT_GE(clip(opening.prop).currentFrame(), opening.openFrame);
+        wait(1000);
+        EXPECT_EQ(level().scene, opening.scene);
+        EXPECT_TRUE(level().locked);
+        play(std::string("until level.scene ") + opening.next);
+    }
 }
 
 TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
