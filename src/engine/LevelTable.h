@@ -57,6 +57,14 @@ struct Inspectable {
     bool selectable = false; ///< Tapped inside an inner view, it stays selected like any other item.
 };
 
+/// An item that, while a condition holds, looks like another in its slot and in the item box: a part fitted to it in
+/// its view, before the whole is taken from there.
+struct ItemLook {
+    Item item = kNoItem;
+    When when;
+    Item looksLike = kNoItem;
+};
+
 /// A level, whole. It is made afresh for every load.
 struct LevelTable {
     int number = 0;   ///< Names the solution pages of its puzzles.
@@ -64,6 +72,7 @@ struct LevelTable {
     /// Items that gather in one slot. The first is counted under "Gobj1", the second under "Gobj2".
     std::vector<Item> stackable;
     std::vector<Inspectable> inspectable;
+    std::vector<ItemLook> looks;
     /// Flags that a new game keeps for as long as the level is loaded, without saving them.
     std::vector<Flag> keptFlags;
     bool playButtonsClick = false;   ///< The start screen's new-game buttons play the click.

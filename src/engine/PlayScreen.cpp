@@ -35,6 +35,14 @@ PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, con
     settings_.skipAnswered.connect(scope, [this](bool granted) { level_skipfun(granted); });
     satchel_.bar().slotTapped.connect(scope, [this](Item item, bool endedDrag) { downFun(item, endedDrag); });
     satchel_.bar().mouseOut.connect(scope, [this] { display_.showItemName(kNoItem); });
+    if (!table.looks.empty()) {
+        satchel_.bar().setLooks([this](Item item) {
+            const auto found = std::ranges::find_if(
+                table_.looks, [this, item](const ItemLook& look) { return look.item == item && holds(look.when); });
+            return found == table_.looks.end() ? item : found->looksLike;
+        });
+        satchel_.select(satchel_.selected());
+    }
     scope.on(sceneHolder_, Input::Press, [this](const InputEvent& event) { checkToShowHint(event.target.name()); });
 }
 
@@ -115,6 +123,10 @@ void PlayScreen::run(const std::vector<Effect>& effects) {
 
 void PlayScreen::set(const Flag& flag) {
     if (!over() && data_.set(flag)) {
+        if (!table_.looks.empty()) {
+            // Shows the slots again, in case an item now looks otherwise.
+            satchel_.select(satchel_.selected());
+        }
         flagSet.emit();
     }
 }

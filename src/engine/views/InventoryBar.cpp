@@ -46,12 +46,12 @@ void InventoryBar::show(Item selected, bool makingRoom) {
         setScroller();
     }
     for (std::size_t index = 0; index < items.size(); ++index) {
-        slots_[index].show(items[index], inventory_.stacked(items[index]));
+        slots_[index].show(items[index], inventory_.stacked(items[index]), pictureOf_(items[index]));
         slots_[index].clip()["chosen"].setVisible(items[index] == selected && selected != LastFNo_);
         slots_[index].clip().setHandCursor(items[index] != LastFNo_);
     }
     Invbox_.clip().setVisible(selected != kNoItem);
-    Invbox_.show(selected, inventory_.stacked(selected));
+    Invbox_.show(selected, inventory_.stacked(selected), pictureOf_(selected));
 }
 
 Point InventoryBar::placeOf(int slot) const {

@@ -19,6 +19,8 @@ public:
     /// The middle of a slot on the stage.
     Point placeOf(int slot) const;
     void releaseArrows() { arrowHeld_.cancel(); }
+    /// Gives the picture that an item shows at the next `show`: its own unless the level says otherwise.
+    void setLooks(std::function<Item(Item)> pictureOf) { pictureOf_ = std::move(pictureOf); }
 
     /// What the slot shows, `LastFNo` for an empty one, and whether the tap only ended a drag of the list.
     Signal<Item, bool> slotTapped;
@@ -43,6 +45,7 @@ private:
     std::vector<ItemTile> slots_;
     std::optional<Scroller> scroller_;
     Task arrowHeld_;
+    std::function<Item(Item)> pictureOf_ = [](Item item) { return item; };
 };
 
 } // namespace qm

@@ -7,9 +7,9 @@ ItemTile::ItemTile(const LevelContext& context, Clip& tile)
     tile.setChildrenInput(false);
 }
 
-void ItemTile::show(Item item, int count) const {
+void ItemTile::show(Item item, int count, Item picture) const {
     tile_->gotoAndStop(item);
-    picture_->gotoAndStop(item);
+    picture_->gotoAndStop(picture == kNoItem ? item : picture);
     setNumber(count);
 }
 

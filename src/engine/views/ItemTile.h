@@ -11,8 +11,8 @@ public:
     ItemTile(const LevelContext& context, Clip& tile);
 
     Clip& clip() const { return *tile_; }
-    /// The tile's own frame tells the item too. A count of 0 is not shown.
-    void show(Item item, int count) const;
+    /// The tile's own frame tells the item too; its picture may be another's. A count of 0 is not shown.
+    void show(Item item, int count, Item picture = kNoItem) const;
     /// Swells the picture for a moment.
     void pulse() const;
 
