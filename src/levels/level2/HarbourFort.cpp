@@ -37,6 +37,9 @@ enum : Item {
     Empty,
 };
 
+/// The frames of `Item` after the empty one: the bag and the box as their views leave them.
+enum : int { CutBag = Empty + 1, OpenBox };
+
 /// Shows in a room what is picked up in the close-up of the same number.
 HiddenOnce lying(int object) {
     return {obj_taken(object), {numberedKey("obj", object), numberedKey("zoom", object)}};
@@ -74,7 +77,7 @@ void showLeftQueen(Play& play) {
     }
 }
 
-/// The glint on the queen once she stands on the open cabinet, by when she can only have been taken.
+/// The queen's shadow on the open cabinet: once she stands there, she can only have been taken.
 void markPiece(Play& play) {
     if (play["opuz1"].find("pieceMark")) {
         play.set(obj_taken(4));
@@ -227,6 +230,7 @@ LevelTable harbourFort() {
                         {Bishop, "iner3"},
                         {Box, "iner4"},
                         {CluePaper, "iner5"}},
+        .looks = {{HandBag, i_hit(12), CutBag}, {Box, i_hit(20), OpenBox}},
         .innerWindowFunc = {emptyBox},
         .onViewClosed = {emptyBox, Removes{{HandBag}, obj_taken(31)}, Removes{{Gas}, obj_taken(32)}},
     };

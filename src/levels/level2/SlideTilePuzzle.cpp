@@ -75,6 +75,7 @@ private:
             return;
         }
         scheduleStep();
+        glowing_ = board_.selected();
         if (puzz1_) {
             puzz1_->setInput(false);
             show();
@@ -113,7 +114,7 @@ private:
     Play& play_;
     TileBoard board_;
     Direction p1str1_ = Direction::Left; ///< The way that the tile is to slide.
-    int glowing_ = 0;                    ///< The cell that was pressed, until its slide ends.
+    int glowing_ = 0;                    ///< The selected tile's cell; the glow goes along with it until it stops.
     Task nextStep_;
 };
 

@@ -18,6 +18,8 @@ constexpr int kRustyKey = 18;
 constexpr int kMooringStone = 2;
 constexpr int kQuillKey = 13;
 constexpr int kSteelKey = 19;
+constexpr int kKnife = 8;
+constexpr int kBox = 15;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -104,6 +106,26 @@ TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
     }
 }
 
+TEST_F(HarbourFort, TheBagAndTheBoxLookOpenedInTheirSlotsOnceTheirViewsHaveOpenedThem) {
+    const auto pictureIn = [this](const char* slot) {
+        return clip(slot)["picture"].children().front()->currentFrame();
+    };
+
+    continueIn("main3", {}, {kHandBag, kKnife});
+    EXPECT_EQ(pictureIn("mcContainer.i1"), kHandBag);
+    select(kHandBag);
+    select(kKnife);
+    tap("in1_mc");
+    EXPECT_EQ(pictureIn("mcContainer.i1"), 25);
+    leaveAndContinue();
+    EXPECT_EQ(pictureIn("mcContainer.i1"), 25);
+
+    continueIn("main1", {}, {kBox});
+    select(kBox);
+    tap("BoxContentView");
+    EXPECT_EQ(pictureIn("mcContainer.i1"), 26);
+}
+
 TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
     continueIn("main2");
     play("tap zoom23\ntap downbtn\ntap zoom4");
@@ -155,7 +177,7 @@ TEST_F(HarbourFort, ATileSlidesACellAtATimeWhileTheBoardTakesNoPresses) {
     play("tap h1\nwait 600\nexpect frame puzz1.i4 4\n"
          "tap puzz1.i4\ntap h1\nwait 299\nexpect frame puzz1.i4 4\n"
          "wait 1\nexpect frame puzz1.i3 4\nexpect not tappable rest\nexpect tappable downbtn\n"
-         "wait 600\nexpect frame puzz1.i1 4\nexpect visible i4.glow\n"
+         "wait 600\nexpect frame puzz1.i1 4\nexpect visible i1.glow\nexpect not visible i4.glow\n"
          "wait 300\nexpect tappable rest\nexpect not visible glow");
 }
 
