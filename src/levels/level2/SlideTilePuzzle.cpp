@@ -10,6 +10,8 @@ using Direction = TileBoard::Direction;
 
 constexpr Millis kStepTime{300};
 constexpr double kGlideSeconds = 0.25;
+/// The finished board stays in view so long before the way on.
+constexpr Millis kUntilReward{600};
 
 /// One visit's board. Its clip's listeners and the timer of a slide share it, so it outlasts the clip until the tile
 /// has come to rest.
@@ -91,7 +93,8 @@ private:
             show();
         }
         if (board_.solved()) {
-            play_.solve(puzzle_);
+            // A slide that ends after the player has left its view still leads to the reward, at once.
+            play_.solve(puzzle_, puzz1_ ? kUntilReward : Millis{});
         }
     }
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Millis kCheckButtonReturn{100};
 constexpr double kSwingSeconds = 0.2;
+/// The six lit marks stay in view so long before the way on.
+constexpr Millis kUntilReward{600};
 constexpr double kDegreesPerStep = 360.0 / WheelPair::kPositions;
 
 /// One visit to the safe. It lives as long as the clip `puz61`.
@@ -61,7 +63,7 @@ private:
         Clip& ck = puz61_["ck"];
         ck.scope().after(kCheckButtonReturn, [&ck] { ck.gotoAndStop(1); });
         if (wheels_.solved()) {
-            play_.solve(puzzle_);
+            play_.solve(puzzle_, kUntilReward);
         }
     }
 
