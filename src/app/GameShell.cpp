@@ -130,7 +130,9 @@ void GameShell::connectOutreach() {
         newsFeed_.showBadge(panel["is_new"]);
         crossPromotion_.startCarousel(panel["moreGames"]);
     });
-    map_.stripBuilt.connect(scope_, [this](Clip& strip) { crossPromotion_.wireMapStrip(strip, *progress_.ssst); });
+    map_.stripBuilt.connect(scope_, [this](Clip& strip, const Scroller& scroller) {
+        crossPromotion_.wireMapStrip(strip, scroller, *progress_.ssst);
+    });
     map_.partTwoReached.connect(scope_, [this] { rating_.partTwoReached(); });
     completion_.moreGamesWanted.connect(scope_, [this](Clip& holder) { crossPromotion_.fillCompletionStrip(holder); });
     completion_.finished.connect(scope_, [this](const Finish& finish) { rating_.levelFinished(finish.level); });

@@ -2,6 +2,8 @@
 
 #include "runtime/Stage.h"
 
+#include <cmath>
+
 namespace qm {
 namespace {
 
@@ -147,7 +149,7 @@ void Scroller::moveTo(const Axis& axis, double place) {
 }
 
 bool Scroller::moved(const Axis& axis) const {
-    return !content_ || axis.olderSample != placeOn(axis);
+    return !content_ || (travelled_ && scrolls(axis)) || axis.olderSample != placeOn(axis);
 }
 
 void Scroller::begin(Point point) {
@@ -155,6 +157,7 @@ void Scroller::begin(Point point) {
     content_->stopTweens();
     holdOrigin_ = point;
     isHoldAreaDone_ = false;
+    travelled_ = false;
     for (Axis* axis : {&vertical_, &horizontal_}) {
         axis->latestSample = axis->olderSample = placeOn(*axis);
         axis->offset = point.*axis->coordinate - placeOn(*axis);
@@ -173,6 +176,7 @@ void Scroller::startScroll(Point point) {
         begin(point);
         return;
     }
+    travelled_ = travelled_ || std::hypot(point.x - holdOrigin_.x, point.y - holdOrigin_.y) >= holdArea_;
     const double travel =
         (scrolls(vertical_) ? holdOrigin_.y - point.y : 0) + (scrolls(horizontal_) ? holdOrigin_.x - point.x : 0);
     if (!isHoldAreaDone_ && std::abs(travel) < holdArea_) {

@@ -64,7 +64,9 @@ public:
     /// The release. Before any press it throws nothing.
     void fling();
 
-    /// Whether the last gesture dragged the content, horizontally or vertically. True before the first press.
+    /// Whether the last gesture was a drag along that axis: it moved the content, or, on an axis that scrolls, it
+    /// travelled the hold area from the press in any direction, even where the content could not follow. So a button
+    /// inside the content ignores its release. True before the first press.
     bool isMoved() const { return moved(horizontal_); }
     bool isMovedV() const { return moved(vertical_); }
 
@@ -112,6 +114,7 @@ private:
     bool isStickTouch_ = false;
     bool isScrollBegin_ = true;
     bool isHoldAreaDone_ = false;
+    bool travelled_ = false; ///< The gesture has gone the hold area from its press, whichever way.
     Point holdOrigin_;
     Millis latestSampleTime_{0};
     Millis olderSampleTime_{0};

@@ -40,6 +40,26 @@ TEST_F(ScrollerTest, ATapInsideTheHoldAreaIsNotADrag) {
     EXPECT_FALSE(scroller.isMoved());
 }
 
+TEST_F(ScrollerTest, AGestureThatTravelsTheHoldAreaIsADragWhereverTheContentCannotFollow) {
+    scroller.setStickTouch(true);
+    const struct {
+        const char* what;
+        Point to;
+    } gestures[] = {{"past the start, which holds it", {50, 340}}, {"across the list", {62, 292}}};
+    for (const auto& [what, to] : gestures) {
+        SCOPED_TRACE(what);
+        stage.pointer().press({50, 300});
+        wait(30ms);
+        stage.pointer().move(to);
+        stage.pointer().release(to);
+        EXPECT_EQ(list->y(), 0);
+        EXPECT_TRUE(scroller.isMovedV());
+        EXPECT_FALSE(scroller.isMoved()) << "the list does not scroll across";
+    }
+    drag(300, 309);
+    EXPECT_FALSE(scroller.isMovedV()) << "a new press starts afresh";
+}
+
 TEST_F(ScrollerTest, PastAnEndItFollowsAtHalfSpeedAndSpringsBack) {
     drag(100, 180);
     EXPECT_EQ(list->y(), 40);

@@ -93,6 +93,43 @@ TEST_F(Map, DraggingTheStripByAButtonDoesNotPressIt) {
     }
 }
 
+TEST_F(Map, AGestureThatTravelsOnTheStripIsNoTapEvenWhereTheStripCannotFollow) {
+    const std::vector<int> finals{5, 10, 15, 19, 23, 27, 32, 37, 42, 45};
+    const struct {
+        const char* what;
+        std::vector<int> finished;
+        const char* button;
+        Point by;
+        const char* tapped;
+    } gestures[] = {
+        {"the fog, pulled past the start", {45}, "gallery_items2.mc", {40, 0}, "expect frame MissionGet 4"},
+        {"the fog, swiped across", {45}, "gallery_items2.mc", {0, -30}, "expect frame MissionGet 4"},
+        {"a level, pulled past the start", finals, "a46", {40, 0}, "expect screen game page"},
+        {"a card, dragged along", {45}, "play_now1", {40, 0}, "expect visible ConfirmMc"},
+        {"a card, swiped across", {45}, "play_now1", {0, -30}, "expect visible ConfirmMc"},
+    };
+    for (const auto& gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        kill();
+        seedPlayer(gesture.finished);
+        enter();
+        publish(46);
+        // Slow pulls, which leave the strip where they let go of it.
+        const auto bringIntoView = [&] {
+            for (int pull = 0; pull < 10 && !tappable(gesture.button); ++pull) {
+                play("press 500 470\nmove 400 470\nwait 200\nmove 400 470\nrelease 400 470\nwait 1000");
+            }
+        };
+        play("wait 1000");
+        bringIntoView();
+        drag(gesture.button, gesture.by);
+        play("wait 1000\nexpect not visible MissionGet\nexpect not visible ConfirmMc\nexpect screen gameselection1");
+        bringIntoView();
+        tap(gesture.button);
+        play(gesture.tapped);
+    }
+}
+
 TEST_F(Map, ClosingTheEarnPanelInTheControlRoomLeadsToTheViews) {
     seedPlayer();
     enter();

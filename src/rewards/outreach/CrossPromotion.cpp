@@ -3,6 +3,7 @@
 #include "economy/LinkConfirm.h"
 #include "platform/Settings.h"
 #include "runtime/Library.h"
+#include "runtime/Scroller.h"
 #include "shell/Analytics.h"
 #include "shell/Sound.h"
 
@@ -62,10 +63,14 @@ void CrossPromotion::fillCompletionStrip(Clip& mccs) {
     strip["a5"].onPress([this] { askForStoreSearch(); });
 }
 
-void CrossPromotion::wireMapStrip(Clip& strip, int currentLevel) {
+void CrossPromotion::wireMapStrip(Clip& strip, const Scroller& scroller, int currentLevel) {
     int number = 0;
     for (const std::string& link : settings_.mapGames) {
-        strip["play_now" + std::to_string(++number)].onPress([this, link, currentLevel] {
+        // The cards lie on the strip, so they answer the release: a drag of the strip that begins on one is no tap.
+        strip["play_now" + std::to_string(++number)].onClick([this, &scroller, link, currentLevel] {
+            if (scroller.isMoved()) {
+                return;
+            }
             sound_.btnSoundFun();
             GAnalytics_MoreGamesClicked(currentLevel, link);
             confirm_.ConfirmFun(link);

@@ -4,6 +4,7 @@ namespace qm {
 
 class Clip;
 class Library;
+class Scroller;
 class LinkConfirm;
 class Sound;
 struct Settings;
@@ -18,7 +19,8 @@ public:
     void startCarousel(Clip& moreGames);
     /// Puts four games and the way to all the others on a level's end screen.
     void fillCompletionStrip(Clip& mccs);
-    void wireMapStrip(Clip& strip, int currentLevel);
+    /// The cards on the map's strip of part two, which `scroller` drags.
+    void wireMapStrip(Clip& strip, const Scroller& scroller, int currentLevel);
 
 private:
     void askForStoreSearch();

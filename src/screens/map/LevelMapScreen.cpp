@@ -98,7 +98,7 @@ void LevelMapScreen::showViews(Way mapStr) {
     showFirstView(mapStr);
     gCount1.store(completed_.count());
     map.scope().after(kTapGuard, [this] { startFin = true; });
-    stripBuilt.emit(views_->strip());
+    stripBuilt.emit(views_->strip(), views_->stripScroller());
     save_.MainStorage();
 }
 

@@ -8,6 +8,7 @@
 namespace qm {
 
 class MapViews;
+class Scroller;
 class NoticePopup;
 class Sound;
 
@@ -32,8 +33,8 @@ public:
     Signal<> levelChosen;
     /// `gameneter` has shown the strip, and part two is open.
     Signal<> partTwoReached;
-    /// A new strip has been made.
-    Signal<Clip&> stripBuilt;
+    /// A new strip has been made, with the scroller that drags it.
+    Signal<Clip&, const Scroller&> stripBuilt;
     Signal<> earnAsked;
 
 private:

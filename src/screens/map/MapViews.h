@@ -30,6 +30,7 @@ public:
     /// Whether the last gesture dragged the strip.
     bool stripDragged() const;
     Clip& strip() const { return gallery_items2; }
+    const Scroller& stripScroller() const { return _scroller; }
 
     Signal<int> levelTapped;
     Signal<const Chapter&> chapterTapped;
