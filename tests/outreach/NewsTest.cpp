@@ -52,7 +52,7 @@ TEST_F(News, ThePageScrollsAndItsButtonsAnswerATapButNotADrag) {
 
     play("press 400 470\nmove 400 45\nrelease 400 45\nwait 1000");
     EXPECT_EQ(confirmed("play_2"), Opened{"http://games.example/2"});
-    EXPECT_EQ(confirmed("play_3"), Opened{}) << "it is no web page";
+    play("expect not visible play_3"); // Its link is no web page.
     tap("fb_follow");
     EXPECT_EQ(links(), Opened{options.settings.followPage});
     play("tap news_contact\nexpect link mailto:support");
@@ -64,7 +64,7 @@ TEST_F(News, ThePageScrollsAndItsButtonsAnswerATapButNotADrag) {
 TEST_F(News, NeedsANetworkAndTheDeviceServices) {
     options.network = false;
     bootToTitle();
-    play("expect visible is_new\ntap internetPopup.btnClose\ntap get_news\nexpect visible internetPopup");
+    play("expect not visible is_new\ntap internetPopup.btnClose\ntap get_news\nexpect visible internetPopup");
     EXPECT_EQ(screen(), "title1");
 
     options.network = true;
@@ -87,14 +87,43 @@ TEST_F(News, ABadDescriptorChangesNeitherBadgeNorLinks) {
     }
 }
 
-TEST_F(News, ABadPageIsNotShownAndTheBackKeyLeadsOut) {
+TEST_F(News, APageThatDoesNotComeIsNotShownTheScreenSaysSoAndItsCloseButtonLeadsOut) {
     bootToTitle();
-    for (const auto& [what, reply] : badBundles(kName)) {
+    std::vector<BadReply> replies = badBundles(kName);
+    replies.push_back({"missing", {.status = 404}});
+    for (const auto& [what, reply] : replies) {
         SCOPED_TRACE(what);
         server.reply(kBundle, reply);
         openPage();
-        play("expect visible is_loaded\nexpect not visible cls\nexpect fits\nkey back\nexpect visible is_new");
+        play("expect visible newsFailed\nexpect not visible is_loaded\nexpect not visible cls\nexpect fits\n"
+             "tap closeNews\nexpect screen title1\nexpect visible is_new");
     }
+
+    // A page that stops coming is given up once nothing more of it has come for a while.
+    server.reply(kBundle, {.body = publisher.sign(kName, example(kName)), .ending = Reply::Ending::Stalled});
+    openPage();
+    play("wait 19000\nexpect visible is_loaded\nexpect not visible newsFailed\nwait 1500\nexpect visible newsFailed");
+    play("expect not visible is_loaded\nkey back\nexpect screen title1");
+}
+
+TEST_F(News, WithoutAServerThereIsNoBadgeAndTheScreenSaysThatNoNewsCame) {
+    options.settings.assetServer = Settings{}.assetServer;
+    bootToTitle();
+    play("expect not visible is_new\ntap get_news\nwait 0\nexpect visible newsFailed\nexpect fits\ntap closeNews");
+    play("expect screen title1\nexpect not visible is_new");
+}
+
+TEST_F(News, TheGameButtonsOfferOnlyTheLinksThatADescriptorHasGiven) {
+    server.reply(kDescriptor, {.status = 404});
+    bootToTitle();
+    openPage();
+    play("expect visible cls\nexpect not visible play_1\nexpect not visible play_2\nexpect not visible play_3");
+
+    // The descriptor asked for at the close may come before the page or after it.
+    server.serve(kDescriptor, "<any><New id='1'/><rgame2 id='https://games.example/2'/></any>");
+    play("tap cls\ntap get_news\nwait 0\nexpect visible cls");
+    play("expect not visible play_1\nexpect not visible play_3");
+    EXPECT_EQ(confirmed("play_2"), Opened{"https://games.example/2"});
 }
 
 } // namespace

@@ -27,7 +27,8 @@ void NewsFeed::load_updatedNews() {
 
 void NewsFeed::showBadge(Clip& badge) {
     is_new = badge;
-    badge.setVisible(*news_version != updated_news);
+    // Only news that has been announced is new: before any descriptor there is none.
+    badge.setVisible(isLessAsNumber(*news_version, updated_news));
 }
 
 void NewsFeed::processNewsXML(const XmlElement& descriptor) {
@@ -41,6 +42,7 @@ void NewsFeed::processNewsXML(const XmlElement& descriptor) {
     if (is_new) {
         is_new->setVisible(isLessAsNumber(*news_version, updated_news));
     }
+    updated.emit();
 }
 
 } // namespace qm

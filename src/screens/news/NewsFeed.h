@@ -2,6 +2,7 @@
 
 #include "platform/Request.h"
 #include "runtime/Clip.h"
+#include "runtime/Signal.h"
 #include "shell/save/Saved.h"
 
 #include <array>
@@ -30,6 +31,9 @@ public:
     void markSeen() { news_version.save(updated_news); }
     /// The link of one of the page's game buttons, counted from 0; empty until a descriptor has given one.
     const std::string& PromotionLink(std::size_t game) const { return Recomended.at(game); }
+
+    /// A descriptor has come.
+    Signal<> updated;
 
 private:
     void processNewsXML(const XmlElement& descriptor);

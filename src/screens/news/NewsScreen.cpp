@@ -23,6 +23,8 @@ constexpr std::string_view kName = "newsletter_Translated";
 constexpr std::size_t kSizeCap = 32 << 20;
 constexpr ListWindow kListWindow{Scroller::Orientation::Vertical, 780, 440};
 constexpr int kListFrame = 2;
+/// A page of which nothing more has come for so long is given up.
+constexpr Millis kStallPatience{20'000};
 
 } // namespace
 
@@ -31,7 +33,16 @@ NewsScreen::NewsScreen(ShellTimeline& shell, NewsFeed& feed, Sound& sound, Netwo
     : shell_(shell), feed_(feed), sound_(sound), networkNotice_(networkNotice), confirm_(confirm), settings_(settings),
       device_(device), web_(web), links_(links), scope_(shell.stage()) {
     shell_.entered.connect(scope_, [this](ShellFrame) { loader2.cancel(); });
-    shell_.onEnter(ShellFrame::News, scope_, [this] { newsloaded(); });
+    shell_.onEnter(ShellFrame::News, scope_, [this] {
+        list_ = {};
+        shell_["closeNews"].onClick([this] { shell_.goTo(ShellFrame::Title); });
+        newsloaded();
+    });
+    feed_.updated.connect(scope_, [this] {
+        if (shell_.on(ShellFrame::News)) {
+            offerKnownGames();
+        }
+    });
 }
 
 void NewsScreen::pull_news() {
@@ -52,15 +63,32 @@ void NewsScreen::newsloaded() {
 
 void NewsScreen::fetch_path(std::string server_path) {
     const auto arrive = [this](Result<Bytes> file) {
+        stall_.cancel();
         if (const Status shown = file ? NewsloadComple(std::move(*file)) : Failure{file.error()}; !shown) {
-            logLine("Cannot load the news: " + shown.error());
+            ErrorOnNewsLoading(shown.error());
         }
     };
     loader2 = web_.get({
         .url = std::move(server_path),
         .cap = kSizeCap,
         .done = arrive,
+        .progress = [this](std::size_t, std::size_t) { waitForMore(); },
     });
+    waitForMore();
+}
+
+void NewsScreen::waitForMore() {
+    stall_.cancel();
+    stall_ = shell_.visit().after(kStallPatience, [this] {
+        loader2.cancel();
+        ErrorOnNewsLoading("nothing came for " + std::to_string(kStallPatience.count() / 1000) + " s");
+    });
+}
+
+void NewsScreen::ErrorOnNewsLoading(const std::string& reason) {
+    logLine("Cannot load the news: " + reason);
+    shell_["is_loaded"].hide();
+    shell_["newsFailed"].show();
 }
 
 Status NewsScreen::NewsloadComple(Bytes file) {
@@ -74,6 +102,8 @@ Status NewsScreen::NewsloadComple(Bytes file) {
         return Failure{lack.what()};
     }
     shell_["is_loaded"].hide();
+    // The page has a close button of its own.
+    shell_["closeNews"].hide();
     feed_.markSeen();
     return {};
 }
@@ -105,7 +135,22 @@ void NewsScreen::wireList(Clip& list) {
     onTap("news_contact", [this] { onShare(); });
     onTap("fb_follow", [this] { onFollow(); });
     for (std::size_t game = 0; game < NewsFeed::kGames; ++game) {
-        onTap("play_" + std::to_string(game + 1), [this, game] { out_now(game); });
+        onTap(gameButton(game), [this, game] { out_now(game); });
+    }
+    list_ = list;
+    offerKnownGames();
+}
+
+std::string NewsScreen::gameButton(std::size_t game) {
+    return "play_" + std::to_string(game + 1);
+}
+
+void NewsScreen::offerKnownGames() {
+    if (!list_) {
+        return;
+    }
+    for (std::size_t game = 0; game < NewsFeed::kGames; ++game) {
+        list_->child(gameButton(game)).setVisible(!feed_.PromotionLink(game).empty());
     }
 }
 
