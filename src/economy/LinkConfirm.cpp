@@ -16,6 +16,13 @@ LinkConfirm::LinkConfirm(ShellTimeline& shell, MainSave& save, Sound& sound, Lin
       scope_(shell.stage()) {
     scope_.onClick(ConfirmMc["yes_btn"], [this] { GotoLink(); });
     scope_.onClick(ConfirmMc["No_btn"], [this] { CancelLink(); });
+    // A question belongs to the screen that asked it. The start-up's frames follow one another by themselves, and
+    // are one screen to the player.
+    shell.entered.connect(scope_, [this](ShellFrame entered) {
+        if (entered > ShellFrame::Preloader) {
+            CancelLink();
+        }
+    });
 }
 
 void LinkConfirm::ConfirmFun(std::string URLLink, Destination destination) {

@@ -10,7 +10,7 @@ class ShellTimeline;
 class Sound;
 
 /// The dialog that asks before the player is sent out of the app. It can be shown on every frame of the shell, and a
-/// new question takes the place of one that is still open.
+/// new question takes the place of one that is still open. Leaving the screen that asked puts it away, as no does.
 class LinkConfirm {
 public:
     /// What a link leads to, by the dialog's frame.

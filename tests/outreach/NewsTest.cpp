@@ -126,5 +126,13 @@ TEST_F(News, TheGameButtonsOfferOnlyTheLinksThatADescriptorHasGiven) {
     EXPECT_EQ(confirmed("play_2"), Opened{"https://games.example/2"});
 }
 
+TEST_F(News, LeavingTheScreenPutsAwayTheQuestionItAsked) {
+    bootToTitle();
+    openPage();
+    play("tap play_1\nexpect visible ConfirmMc\nkey back\nexpect screen title1\nexpect not visible ConfirmMc");
+    play("expect tappable get_news");
+    EXPECT_EQ(links(), Opened{});
+}
+
 } // namespace
 } // namespace qm::test

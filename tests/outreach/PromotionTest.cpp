@@ -51,6 +51,8 @@ TEST_F(NewRelease, ShowsTheSlotsPosterAndAsksBeforeOpeningItsPage) {
     const int slot = frame("newRelease");
     const Opened page{"https://games.example/" + std::to_string(slot)};
     EXPECT_EQ(readSave().get("LastClickProm").asInt(), slot);
+    // The start-up's frames, which follow one another by themselves, leave the question open.
+    play("tap newRelease\nuntil screen admob\nexpect visible ConfirmMc\ntap ConfirmMc.No_btn");
     EXPECT_EQ(confirmed("newRelease"), page);
 
     bootToTitle();
