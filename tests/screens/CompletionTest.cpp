@@ -106,6 +106,18 @@ TEST_F(Completion, ALevelThatAsksForTheSoundAgainGetsThePlayersSwitch) {
     }
 }
 
+TEST_F(Completion, NextOnThePartTwoComicsLastPartEndsIt) {
+    seedPlayer({10, 15, 19, 23, 27, 32, 37, 42, 45, 1, 2, 3, 4}, {{"TreasurePanelVar", true}});
+    bootToTitle();
+    openLevel(5);
+    tap("finish");
+    dismissNotices();
+    play("until frame promo45_panel_mc 12\nwait 500\ntap NextBtn\ntap NextBtn\nexpect frame promo45_panel_mc 14");
+    play("tap NextBtn\nwait 2000\nexpect visible promo45_panel_mc\nexpect fits\ntap NextBtn");
+    play("expect not visible promo45_panel_mc\nexpect saved PromoSkipVar true\ntap next_btn\nexpect screen "
+         "gameselection1");
+}
+
 TEST_F(Completion, HomeAfterPartTwoOpenedShowsTheStripOnce) {
     openPartTwo();
     play("tap toMap\nexpect tappable a46\nexpect saved GameCompleted1 true");

@@ -24,11 +24,14 @@ void turnOpening(Clip& comic) {
     }
 }
 
-void turnPartTwo(Clip& comic) {
-    if (comic.currentLabel() == "a2") {
-        comic.gotoAndPlay("a2");
-    } else {
+/// Steps up to its last part, plays that, and ends when the reader goes on from it.
+void turnPartTwo(Clip& comic, const Action& end) {
+    if (comic.currentLabel() != "a2") {
         step(comic);
+    } else if (comic.currentFrame() == comic.frameOf("a2")) {
+        comic.play();
+    } else {
+        end();
     }
 }
 
@@ -56,7 +59,8 @@ void Comics::Level45Promo() {
         PromoSkipVar.save(true);
         comic.remove();
     };
-    play(comic, kPartTwoFirstStop, std::bind_front(turnPartTwo, std::ref(comic)), end);
+    play(
+        comic, kPartTwoFirstStop, [&comic, end] { turnPartTwo(comic, end); }, end);
 }
 
 void Comics::play(Clip& comic, int firstStop, Action next, Action end) {
