@@ -64,8 +64,10 @@ protected:
 
 TEST_F(Treasure, TheFourthLevelWinsTheFirstBoxAndLeadsToTheShelf) {
     finishAs(4, {});
+    // Nothing but the notice takes a tap until it has been answered.
     play("expect frame TreGet.ray 1\nexpect frame MissionGet 3\nexpect fits\n"
-         "tap TreGet.Box\nexpect visible TreGet\ntap ok_btn\n"
+         "expect not tappable TreGet.close_btn\nexpect not tappable TreGet.Box\nexpect not tappable next_btn\ntap "
+         "ok_btn\n"
          "expect screen TreasureBg\nexpect level null\nexpect not visible TreGet\nexpect saved TreasurePanelVar true\n"
          "expect not visible Box.s1\nexpect visible Box.s2\nexpect fits");
     EXPECT_THAT(kindsShown(), ElementsAre(1));

@@ -49,6 +49,8 @@ void TreasureAward::TresureFun(int G_count) {
 
 void TreasureAward::BoxClick() {
     if (firstBoxUnseen()) {
+        // Its notice leads to the shelf, and the box waits for it.
+        popup_.holdOpen();
         notice_.show(Notice::TreaPopup);
     }
     popup_.onBoxTap([this] { TreasureOpen(); });

@@ -32,6 +32,10 @@ void TreasurePopup::onBoxTap(Action action) {
     showing_.onClick(TreGet->child("Box"), std::move(action));
 }
 
+void TreasurePopup::holdOpen() {
+    TreGet->child("close_btn").hide();
+}
+
 void TreasurePopup::showOpening(const Tier& tier) {
     dropIn(tier, Act::Opening, [this] {
         TreGet->child("Box.mc.mc").gotoAndPlay(2);
@@ -61,6 +65,7 @@ void TreasurePopup::BoxFalse() {
 void TreasurePopup::dropIn(const Tier& tier, Act act, Action landed) {
     BoxFalse();
     TreGet->show();
+    TreGet->child("close_btn").show();
     TreGet->child("heading").gotoAndStop(static_cast<int>(act));
     Clip& ray = TreGet->child("ray");
     ray.gotoAndStop(tier.number);

@@ -18,6 +18,8 @@ public:
     void showAward(const Tier& tier, Action landed);
     /// A tap on the box runs `action`, until the popup is put away.
     void onBoxTap(Action action);
+    /// Takes the close button away, so that the popup stays until something else puts it away.
+    void holdOpen();
     /// The box springs open and shows its reward, and the popup goes by itself.
     void showOpening(const Tier& tier);
     /// Hides it without applause.
