@@ -8,7 +8,9 @@ protected:
     void startUnrated(const std::vector<int>& finished, Record fields = {}) {
         kill();
         fields.set("NotRated", false);
-        fields.set("TreasurePanelVar", true);
+        if (!fields.has("TreasurePanelVar")) {
+            fields.set("TreasurePanelVar", true);
+        }
         seedPlayer(finished, fields);
         bootToTitle();
     }
@@ -47,6 +49,17 @@ TEST_F(Rating, TheDialogueIsHeldOnceAndOnlyAgreeingEndsAllOffers) {
         expectEnded(agreed, agreed);
         play("tap Homebtn\ntap start_mc\nexpect not visible RateMc");
     }
+}
+
+TEST_F(Rating, AMilestoneThatWinsTheFirstBoxAsksOnTheShelfOnceTheBoxsNoticeIsAnswered) {
+    // A hint on the sixth mission day, so that no mission is met.
+    startUnrated({1, 2, 24}, {{"TreasurePanelVar", false}, {"GlobalTimerOn", true}, {"MissionCount", 6}});
+    openLevel(25);
+    play("tap hint\ntap finish\nwait 700\nexpect frame MissionGet 3\nexpect frame RateMc 4\nexpect not tappable "
+         "RateMc.RemainLater");
+    play("tap ok_btn\nexpect screen TreasureBg\nwait 300\nexpect frame RateMc 4\nexpect fits");
+    answer("NotReally3");
+    expectEnded(true, false);
 }
 
 TEST_F(Rating, AMilestoneAsksUntilThePlayerRatesOrDeclines) {

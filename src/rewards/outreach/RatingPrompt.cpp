@@ -47,18 +47,21 @@ void RatingPrompt::RatePanelAppear() {
     show(State::Question);
     answer("yes_btn", [this] { RateApp(); });
     answer("NotReally", [this] { CloseRatepanel(); });
+    asking_ = [this] { RatePanelAppear(); };
 }
 
 void RatingPrompt::RateApp() {
     show(State::AfterYes);
     answer("yes_btn1", [this] { agree(); });
     answer("NotReally1");
+    asking_ = [this] { RateApp(); };
 }
 
 void RatingPrompt::CloseRatepanel() {
     show(State::AfterNo);
     answer("yes_btn2", [this] { agree(); });
     answer("NotReally2");
+    asking_ = [this] { CloseRatepanel(); };
 }
 
 void RatingPrompt::RateAppearIn5(int level) {
@@ -67,6 +70,7 @@ void RatingPrompt::RateAppearIn5(int level) {
     answer("yes_btn3", [this, level] { RateAppIn5(level); });
     answer("NotReally3", [this] { NothanksFun(); });
     answer("RemainLater");
+    asking_ = [this, level] { RateAppearIn5(level); };
 }
 
 void RatingPrompt::RateAppIn5(int level) {
@@ -90,6 +94,11 @@ void RatingPrompt::Ratingfun1() {
 void RatingPrompt::makeClip() {
     RateMc = shell_.place("Rate_us", "RateMc1", "RateMc");
     RateMc->hide();
+    // A question that is still open is asked again on the new clip, as when a first box leads from the end screen
+    // of a milestone to the shelf.
+    if (const Action question = std::exchange(asking_, {})) {
+        question();
+    }
 }
 
 void RatingPrompt::show(State state) {
@@ -110,6 +119,7 @@ void RatingPrompt::answer(std::string_view button, Action outcome) {
         RateMc->stopTweens();
         RateMc->hide();
         RateMc->setPosition({0, 0});
+        asking_ = {};
         outcome();
     });
 }

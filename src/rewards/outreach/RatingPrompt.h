@@ -46,6 +46,7 @@ private:
     Saved<bool> PromoSkipVar1; ///< The dialogue has been begun.
     Saved<bool> RateConfirm;   ///< A milestone's invitation has been shown.
     ClipRef RateMc;
+    Action asking_; ///< Shows the question that is open, until it is answered.
     Scope scope_;
 };
 
