@@ -232,6 +232,27 @@ TEST_F(Missions, OfTwoCountsReachedTogetherTheStarsWaitForTheNextReport) {
     EXPECT_THAT(done(), ElementsAre(12, 11));
 }
 
+TEST_F(Missions, ARowCountsTowardsTheTargetThatItsTextNames) {
+    const struct {
+        int finishes;
+        const char* count;
+        int bar;
+    } rows[] = {{0, "0", 1}, {1, "1", 50}, {2, "2", 100}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.finishes);
+        bootOnDay(3);
+        openLevel(1);
+        for (int finish = 0; finish < row.finishes; ++finish) {
+            tap("finish");
+            nextLevel();
+        }
+        play("tap toTitle\ntap acieveMc\nexpect reads Finish two levels without skipping them\nexpect text "
+             "Box12.target / 2");
+        EXPECT_EQ(text("_txt12"), row.count);
+        EXPECT_EQ(frame("a12"), row.bar);
+    }
+}
+
 TEST_F(Missions, ADayThatMakesNoSenseBecomesAWholeFirstDay) {
     const double now = static_cast<double>(options.clock);
     const std::pair<int, double> days[] = {

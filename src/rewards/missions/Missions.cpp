@@ -64,7 +64,7 @@ constexpr std::array<Mission, 30> kMissions{{
     {10,  2,  withoutHints,              10,    1},
 
     {11,  3,  Count{Stars, 30},          25,   30,  { 3}},
-    {12,  3,  Count{Finishes, 2},        30,    1},
+    {12,  3,  Count{Finishes, 2},        30,    2,  {50}},
     {13,  3,  fourthOrFifthHour,         15,    1},
     {14,  3,  skipping<2>,               10,    1},
     {15,  3,  Count{Items, 100},          5,  100,  { 1, kFull}},
