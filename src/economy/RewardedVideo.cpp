@@ -45,6 +45,8 @@ void RewardedVideo::onAdvert(AdvertEvent event) {
         }
         break;
     case AdvertEvent::Failed:
+        // The wait is over: a video that loads later was not asked for.
+        IWantToSeeVideoNow = false;
         waiting.emit(false);
         break;
     case AdvertEvent::Opened:

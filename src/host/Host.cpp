@@ -6,7 +6,7 @@ namespace qm {
 
 Host::Host(Stage& stage, const HostServices& services, const GameFactory& makeGame)
     : stage_(stage), standIns_(stage, services.files), share_(standIns_, services.copyText),
-      adverts_(stage, standIns_, services.settings.adverts, [this] { game_->activate(); }),
+      adverts_(stage, standIns_, services.device, services.settings.adverts, [this] { game_->activate(); }),
       platform_{.settings = services.settings,
                 .clock = services.clock,
                 .random = services.random,

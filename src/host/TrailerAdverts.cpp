@@ -19,6 +19,10 @@ Request TrailerAdverts::start(const std::string&, Listener listener) {
 void TrailerAdverts::load(const std::string&) {
     if (enabled_ && !loading_.active()) {
         loading_ = scope_.after(kLoadTime, [this] {
+            if (device_.supported() && !device_.reachable()) {
+                tell(AdvertEvent::Failed);
+                return;
+            }
             ready_ = true;
             tell(AdvertEvent::Loaded);
         });

@@ -2,17 +2,19 @@
 
 #include "host/StandIns.h"
 #include "platform/Adverts.h"
+#include "platform/Device.h"
 #include "runtime/Scope.h"
 
 namespace qm {
 
 /// A desktop has no advertising network: its one video is the game's own trailer, shown over the stage. A timer
-/// drives it, since the game stops the frames while a video shows.
+/// drives it, since the game stops the frames while a video shows. Like a network's video, it fails to load while the
+/// device has no network.
 class TrailerAdverts final : public Adverts {
 public:
     /// `activate` gives the game the foreground back when the trailer closes, as a phone would.
-    TrailerAdverts(Stage& stage, StandIns& standIns, bool enabled, Action activate)
-        : standIns_(standIns), enabled_(enabled), activate_(std::move(activate)), scope_(stage) {}
+    TrailerAdverts(Stage& stage, StandIns& standIns, const Device& device, bool enabled, Action activate)
+        : standIns_(standIns), device_(device), enabled_(enabled), activate_(std::move(activate)), scope_(stage) {}
 
     bool supported() const override { return enabled_; }
     Request start(const std::string& appId, Listener listener) override;
@@ -33,6 +35,7 @@ private:
     void advance();
 
     StandIns& standIns_;
+    const Device& device_;
     bool enabled_;
     Action activate_;
     std::weak_ptr<Listener> listener_;

@@ -51,6 +51,28 @@ TEST_F(Video, StopsALevelUntilItClosesAndWaitsWhileTheAppIsAway) {
             expect level.record.timeCount 3)");
 }
 
+TEST_F(Video, AVideoThatCannotLoadEndsTheWaitAndNoneComesUnasked) {
+    options.network = false;
+    openEarnPanel();
+    play(R"(wait 1000
+            tap mcWatchVideo1
+            expect visible pros1
+            wait 500
+            expect not visible pros1
+            expect not visible advert
+            network on
+            wait 10000
+            expect not visible advert
+
+            # Asked again, one video plays, and after it none.
+            tap mcWatchVideo1
+            until visible advert.earned
+            tap advert.close
+            wait 10000
+            expect not visible advert
+            expect coins 5)");
+}
+
 TEST_F(Video, SwitchedOffItSaysThatThereIsNone) {
     options.settings.adverts = false;
     openEarnPanel();
