@@ -583,6 +583,13 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         wait 300
         stop update rewarded
         tap rewardPanel.claim)"});
+    server.reply("/quillmark_assets/news/newsletter_Translated.qmb", {.status = 404});
+    travel({"no news", {}, R"(
+        include steps/launch.drive
+        tap get_news
+        wait 0
+        stop news not loaded
+        tap closeNews)"});
     tourLevel(1, "zoom61", "mcHint_17", "mcHint_05", "zoom16");
     tourLevel(2, "zoom62", "mcHint_15", "mcHint_13", "");
     tourLevel(3, "zoom62", "mcHint_14", "mcHint_12", "");
