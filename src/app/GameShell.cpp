@@ -22,7 +22,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       level_(levelSaves_),
       sound_(platform.audio, classes_, save_),
       language_(stage, save_),
-      startUp_(shell_, classes_, save_, backup_),
+      startUp_(shell_, classes_, save_, backup_, platform.app),
       lifecycle_(shell_, level_, commonObj, sound_, save_),
       exitPanel_(shell_, level_, backup_, sound_, platform.app),
       networkNotice_(shell_, platform.device, language_),

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "platform/App.h"
 #include "shell/AssetClassRegistry.h"
 #include "shell/ShellTimeline.h"
 #include "shell/save/MainSave.h"
@@ -32,8 +33,8 @@ constexpr Millis kTapToTitle = 200ms;
 
 } // namespace
 
-StartUp::StartUp(ShellTimeline& shell, AssetClassRegistry& classes, MainSave& save, SaveBackup& backup)
-    : shell_(shell), classes_(classes), save_(save), backup_(backup), scope_(shell.stage()) {
+StartUp::StartUp(ShellTimeline& shell, AssetClassRegistry& classes, MainSave& save, SaveBackup& backup, App& app)
+    : shell_(shell), classes_(classes), save_(save), backup_(backup), app_(app), scope_(shell.stage()) {
     for (const TimedFrame& step : kChain) {
         shell_.onEnter(step.frame, scope_,
                        [this, step] { scope_.after(step.held, [this, step] { shell_.goTo(step.next); }); });
@@ -43,6 +44,7 @@ StartUp::StartUp(ShellTimeline& shell, AssetClassRegistry& classes, MainSave& sa
     shell_.onEnter(ShellFrame::Services, scope_, [this] { classes_.loadBundles(); });
     shell_.onEnter(ShellFrame::Preloader, scope_, [this] { shell_["TitleBtn"].onClick([this] { GoToTitle(); }); });
     classes_.failed.connect(scope_, [this](const std::string& file) { reportFailedBundle(file); });
+    scope_.onClick(shell_["bundleFailure.quitBtn"], [this] { app_.quit(); });
 }
 
 void StartUp::playLogo() {

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "platform/App.h"
 #include "platform/system/DiskFiles.h"
 #include "platform/system/Folders.h"
 #include "runtime/Stage.h"
@@ -100,6 +101,12 @@ TEST_F(StartUpTest, ABundleThatDoesNotLoadIsNamedAndKeepsTheTitleShut) {
     play(R"(tap 400 440
             wait 1000
             expect screen preloader
+            expect fits
+            tap bundleFailure.quitBtn
+            expect ended true)");
+    // The back key leads out as well.
+    restart();
+    play(R"(until screen preloader
             key back
             tap exit_btn
             expect ended true)");
@@ -115,7 +122,8 @@ TEST_F(StartUpTest, AnEarlyTapWaitsForTheBundles) {
     SaveFiles saveFiles{files, stage};
     MainSave save{saveFiles};
     SaveBackup saveBackup{files, saveFiles, save};
-    const StartUp startUp{shell, classes, save, saveBackup};
+    App app;
+    const StartUp startUp{shell, classes, save, saveBackup, app};
 
     shell.goTo(ShellFrame::Services);
     stage.advanceTo(Millis{1500});

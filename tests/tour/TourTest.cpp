@@ -436,7 +436,9 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
             create_symlink(bundle.path(), options.bundles / bundle.path().filename());
         }
     }
-    travel({"a missing bundle", {}, "until screen preloader\nstop bundle failure"});
+    travel({"a missing bundle",
+            {},
+            "until screen preloader\nstop bundle failure\ntap bundleFailure.quitBtn\nexpect ended true"});
     kill();
     options.bundles.clear();
     travel({"the map",
