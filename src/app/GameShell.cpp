@@ -108,6 +108,8 @@ void GameShell::connectMissions() {
     completion_.finished.connect(scope_, [this](const Finish& finish) { missions_.judge(finish); });
     earnPanel_.missionsAsked.connect(scope_, [this] { missionList_.openFromEarnPanel(); });
     missionList_.earnPanelWanted.connect(scope_, [this] { earnPanel_.earnCoins(); });
+    // Over a level the list can only have been opened from the level's earn-coins panel, and it goes with the level.
+    level_.ended.connect(scope_, [this] { missionList_.close(); });
 }
 
 void GameShell::connectTreasure() {

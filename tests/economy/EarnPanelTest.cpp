@@ -50,16 +50,25 @@ TEST_F(EarnPanel, ClosedOverTheControlRoomItLeadsOnToTheMap) {
 }
 
 TEST_F(EarnPanel, LeavingALevelPutsAwayThePanelThatItOpened) {
-    for (const char* const opening : {"tap earnCoins", "tap earnGems", "tap skipLevel\ntap btnConfirm"}) {
+    const struct {
+        const char* opening;
+        const char* opened;
+    } openings[] = {
+        {"tap earnCoins", "mcEarnCoins"},
+        {"tap earnGems", "mcEarnCoins"},
+        {"tap skipLevel\ntap btnConfirm", "mcEarnCoins"},
+        {"tap earnCoins\ntap DailyMission", "close_btn1"},
+    };
+    for (const auto& [opening, opened] : openings) {
         SCOPED_TRACE(opening);
         kill();
         enterLevel(1, {{"tcoin", 95}});
-        play(std::string(opening) + R"(
-            expect visible mcEarnCoins
+        play(std::string(opening) + "\nexpect tappable " + opened + R"(
             key back
             tap exit_btn
             expect screen gameselection1
             expect not visible mcEarnCoins
+            expect not visible UIDaily
             tap earnbtn
             expect tappable mcEarnCoins.btnClose)");
     }

@@ -44,6 +44,13 @@ void MissionListPanel::open(bool fromEarnPanel) {
     build();
 }
 
+void MissionListPanel::close() {
+    if (achieve_mc) {
+        earntrue = false;
+        hide();
+    }
+}
+
 void MissionListPanel::hide() {
     shell_["UIDaily"].hide();
     achieve_mc.remove();

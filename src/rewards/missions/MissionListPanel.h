@@ -21,6 +21,8 @@ public:
 
     /// Opens the list over the current screen, in place of the earn-coins panel.
     void openFromEarnPanel() { open(true); }
+    /// Puts an open list away with what lies beneath it, without leading anywhere.
+    void close();
     /// A list that was opened so has been closed.
     Signal<> earnPanelWanted;
 
