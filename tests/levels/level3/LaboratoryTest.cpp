@@ -89,6 +89,14 @@ TEST_F(Laboratory, AGameLeftAsTheBagWentInEndsOnceBackInTheArchiveOrAfterAPickUp
     play("tap obj18\nuntil level.scene cong");
 }
 
+TEST_F(Laboratory, TheLastDoorIsSeenStandingOpenBeforeTheEndScreen) {
+    continueIn("main4", {"i_hit26"}, {kBag});
+    select(kBag);
+    // The leaves are fully open 2.2 s after the bag goes on; the end screen waits a good second more.
+    play("tap wayOut\nwait 3400\nexpect level.scene main4\nexpect level.locked true\nexpect not tappable main3\n"
+         "until level.scene cong");
+}
+
 TEST_F(Laboratory, EachPuzzleOpensItsOwnSolutionPage) {
     continueIn("zoom61");
     play("tap video1\ntap gameMc.videoskip1.btn1\nexpect link qmk-l3p1\nexpect level.record.puzzlesolved14 true");
