@@ -3,6 +3,9 @@
 #include "levels/level3/rules/ShuntingYard.h"
 #include "runtime/amf/Record.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace qm {
 namespace {
 
@@ -11,6 +14,11 @@ constexpr double kQuarterTurn = -90;
 constexpr Millis kPauseAfterMove{100};
 constexpr Millis kRewardDelay{500};
 constexpr Glow kSelectedGlow{.blur = 10};
+/// A refused piece shakes its head: three swings that die away, and a second click as it comes to rest.
+constexpr double kShakeSeconds = 0.3;
+constexpr double kShakeWidth = 6;
+constexpr int kShakeSwings = 3;
+constexpr Millis kRefusalClick{140};
 
 int frameOf(const std::optional<ShuntingYard::Piece>& piece) {
     constexpr int emptyFrame = 5;
@@ -26,6 +34,7 @@ public:
 
     void begin() {
         for (int slot = 1; slot <= ShuntingYard::kSlots; ++slot) {
+            homes_.at(slot) = slotClip(slot).x();
             slotClip(slot).setHandCursor(true);
             slotClip(slot).onClick([this, slot] { tapped(slot); });
         }
@@ -41,6 +50,7 @@ private:
 
     void reset() {
         play_.playsound("arrowsnd");
+        stopShaking();
         yard_ = {};
         selected_.reset();
         show();
@@ -75,6 +85,28 @@ private:
         } else {
             puzz1_.setInput(false);
             pause_ = puzz1_.scope().after(kPauseAfterMove, [this] { puzz1_.setInput(true); });
+            shake(from);
+        }
+    }
+
+    void shake(int slot) {
+        stopShaking();
+        shaken_ = slot;
+        shaking_ = puzz1_.scope().animate(
+            kShakeSeconds, Ease::Linear,
+            [this, slot](double part) {
+                const double swing = std::sin(part * kShakeSwings * 2 * std::numbers::pi);
+                slotClip(slot).setX(homes_.at(slot) + kShakeWidth * (1 - part) * swing);
+            },
+            [this] { stopShaking(); });
+        click_ = puzz1_.scope().after(kRefusalClick, [this] { play_.playsound("arrowsnd"); });
+    }
+
+    void stopShaking() {
+        shaking_.cancel();
+        if (shaken_) {
+            slotClip(*shaken_).setX(homes_.at(*shaken_));
+            shaken_.reset();
         }
     }
 
@@ -106,6 +138,10 @@ private:
     ShuntingYard yard_;
     std::optional<int> selected_;
     Task pause_;
+    std::array<double, ShuntingYard::kSlots + 1> homes_{}; ///< Where each slot's clip stands, by slot number.
+    std::optional<int> shaken_;
+    Task shaking_;
+    Task click_;
 };
 
 } // namespace

@@ -182,6 +182,20 @@ TEST_F(Laboratory, EachRideOnTheTurntableTurnsAPiecesPictureAQuarter) {
          "expect frame n4 13\nexpect frame n5 12\nexpect frame n6 11\nexpect frame n7 10");
 }
 
+TEST_F(Laboratory, ARefusedPieceShakesWithASecondClickAndComesBackToItsPlace) {
+    continueIn("zoom62");
+    const double home = clip("n4").x();
+    play("tap n4\ntap n2\nwait 60");
+    EXPECT_NE(clip("n4").x(), home);
+    sounds();
+    play("wait 400");
+    EXPECT_EQ(clip("n4").x(), home);
+    EXPECT_THAT(sounds(), ElementsAre(testing::HasSubstr("arrowsnd")));
+    // A reset in mid-shake puts the piece back at once.
+    play("tap n4\ntap n2\nwait 120\ntap reset_btn");
+    EXPECT_EQ(clip("n4").x(), home);
+}
+
 TEST_F(Laboratory, ASelectedPieceSurvivesATurnButNotAnotherPieceOrARefusal) {
     continueIn("zoom62");
     play("tap n5\ntap n4\ntap n3\nexpect frame n3 5\n"
