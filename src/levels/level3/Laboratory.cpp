@@ -241,6 +241,8 @@ LevelTable laboratory() {
         .number = 3,
         .LastFNo = Empty,
         .inspectable = {{Cables, "iner1"}, {CluePaper, "iner2"}, {Microscope, "iner3"}},
+        // Once the bit is in, the cables in the slot are the welding cable that their view offers.
+        .looks = {{Cables, i_hit(12), WeldingCable}},
         .listsRepeatedHints = true,
         .innerWindowFunc = {bareCables},
         .afterPickUp = {bareCables, GoesTo{"cong", i_hit(27)}},

@@ -51,6 +51,20 @@ TEST_F(Laboratory, EachValveWheelFitsItsOwnSpindleAndShowsInBothViews) {
     EXPECT_THAT(level().items, ElementsAre(kRedValveWheel, kWeldingCable));
 }
 
+TEST_F(Laboratory, TheCablesInTheirSlotShowTheTorchOnceTheBitIsIn) {
+    constexpr int kWeldingBit = 1;
+    continueIn("main1", {}, {kWeldingBit, kCables});
+    const auto picture = [this] { return clip("mcContainer.i1.picture").children().front()->currentFrame(); };
+    select(kCables);
+    select(kWeldingBit);
+    play("tap welding\nuntil level.locked false");
+    EXPECT_THAT(level().items, ElementsAre(kCables));
+    EXPECT_EQ(picture(), kWeldingCable);
+    // So they stay, and in a game continued there.
+    leaveAndContinue();
+    EXPECT_EQ(picture(), kWeldingCable);
+}
+
 TEST_F(Laboratory, AnOpenDoorLeadsOnFromItsCloseUpOnlyOnce) {
     continueIn("main1", {"i_hit2", "i_hit3", "i_hit4", "i_hit11"});
     play("tap zoom6\nwait 100\nexpect level.scene main2\n"
