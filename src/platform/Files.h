@@ -35,6 +35,10 @@ public:
     /// whole: the old one or the new.
     virtual Status replace(const Path& file, ByteView bytes) = 0;
 
+    /// Removes from `folder` the temporary files that replacements of files whose names end in `ending` left there
+    /// when they were cut short.
+    virtual void removeLeftovers(const Path& folder, std::string_view ending) = 0;
+
     /// Asks for the use of shared storage, where the backup lies.
     virtual Request askPermission(std::function<void(bool granted)> answer) = 0;
 

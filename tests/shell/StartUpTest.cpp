@@ -89,6 +89,28 @@ TEST_F(StartUpTest, WhichSaveALaunchStartsFrom) {
     }
 }
 
+TEST_F(StartUpTest, TheTemporaryFilesOfInterruptedSavesAreRemoved) {
+    const char* const leftovers[] = {"QuillmarkHD.conf.a1B2c3", "File21to40.conf.XyZ789"};
+    const char* const kept[] = {"QuillmarkHD.conf.damaged", "notes.conf.txt", "File1to20.conf.a1B2c"};
+    seedSave();
+    for (const char* name : leftovers) {
+        writeContent(storage(name), "cut short");
+    }
+    for (const char* name : kept) {
+        writeContent(storage(name), "someone's");
+    }
+    const std::filesystem::path backupLeftover = backup().string() + ".Q1w2E3";
+    writeContent(backupLeftover, "cut short");
+    until("screen declaration");
+    for (const char* name : leftovers) {
+        EXPECT_FALSE(exists(storage(name))) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_TRUE(exists(storage(name))) << name;
+    }
+    EXPECT_FALSE(exists(backupLeftover));
+}
+
 TEST_F(StartUpTest, ABundleThatDoesNotLoadIsNamedAndKeepsTheTitleShut) {
     options.bundles = home / "bundles";
     create_directory(options.bundles);

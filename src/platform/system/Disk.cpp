@@ -1,5 +1,7 @@
 #include "platform/system/Disk.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,19 @@ public:
 private:
     int number_;
 };
+
+/// What `mkostemp` turns into six letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+bool isTemporary(std::string_view name, std::string_view ending) {
+    const auto letterOrDigit = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
+    if (name.size() < ending.size() + kTemporarySuffix.size()) {
+        return false;
+    }
+    const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
+    return name.substr(0, name.size() - suffix.size()).ends_with(ending) && suffix.front() == '.' &&
+           std::all_of(suffix.begin() + 1, suffix.end(), letterOrDigit);
+}
 
 Failure failure(std::string_view verb, const fs::path& file, int error = errno) {
     return {"cannot " + std::string(verb) + " " + file.string() + ": " + std::generic_category().message(error)};
@@ -91,7 +106,7 @@ Status replaceFile(const fs::path& file, ByteView bytes, const WriteFault& fault
     if (!(may(WriteStep::MakeFolder) && makeFolder(folder))) {
         return failure("write", file);
     }
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = file.string() + kTemporarySuffix.data();
     const Descriptor opened(may(WriteStep::Create) ? mkostemp(temporary.data(), O_CLOEXEC) : -1);
     if (!opened.valid()) {
         return failure("write", file);
@@ -108,6 +123,15 @@ Status replaceFile(const fs::path& file, ByteView bytes, const WriteFault& fault
         return failure("sync", file);
     }
     return {};
+}
+
+void removeTemporaries(const fs::path& folder, std::string_view ending) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && isTemporary(entry.path().filename().native(), ending)) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 Status createPrivateFile(const fs::path& file, ByteView bytes) {

@@ -24,6 +24,10 @@ Result<Bytes> readFile(const std::filesystem::path& file, std::size_t cap);
 /// Writes a temporary file beside `file`, syncs it, renames it over `file` and syncs the folder.
 Status replaceFile(const std::filesystem::path& file, ByteView bytes, const WriteFault& fault = {});
 
+/// Removes from `folder` the temporary files that `replaceFile` left there when it was cut short, as by a crash, while
+/// it replaced a file whose name ends in `ending`.
+void removeTemporaries(const std::filesystem::path& folder, std::string_view ending);
+
 /// Writes a file that only its owner may read. Fails when it exists already.
 Status createPrivateFile(const std::filesystem::path& file, ByteView bytes);
 

@@ -17,7 +17,13 @@ bool succeeded(const Status& copy) {
 } // namespace
 
 void SaveBackup::prepareStorage(Action ready) {
-    askPermission([this, ready = std::move(ready)] { UninstallRecover(ready); });
+    saveFiles_.removeLeftovers();
+    askPermission([this, ready = std::move(ready)] {
+        if (!permitCheck) {
+            files_.removeLeftovers(backupPath().parent_path(), backupPath().filename().native());
+        }
+        UninstallRecover(ready);
+    });
 }
 
 void SaveBackup::UninstallRecover(Action ready) {

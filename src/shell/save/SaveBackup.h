@@ -22,8 +22,8 @@ public:
     SaveBackup(Files& files, SaveFiles& saveFiles, MainSave& save)
         : files_(files), saveFiles_(saveFiles), save_(save) {}
 
-    /// At launch: asks for the permission and, after a reinstall, brings the main save back. Then calls `ready`,
-    /// however that went.
+    /// At launch: clears away what interrupted writes left, asks for the permission and, after a reinstall, brings
+    /// the main save back. Then calls `ready`, however that went.
     void prepareStorage(Action ready);
     /// Replaces a main save that is not whole, if there is a backup to do it with. Nothing is reported.
     void CrashRecover();

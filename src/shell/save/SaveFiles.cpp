@@ -56,6 +56,10 @@ void SaveFiles::keepDamaged(std::string_view name) {
     }
 }
 
+void SaveFiles::removeLeftovers() {
+    files_.removeLeftovers(files_.places().storage, ".conf");
+}
+
 void SaveFiles::releaseMainSave(bool replaced) {
     held_ = false;
     if (replaced) {

@@ -34,6 +34,9 @@ public:
     /// Copies a file to its name with ".damaged" added, where no write will replace it.
     void keepDamaged(std::string_view name);
 
+    /// Removes the temporary files of writes that a crash cut short.
+    void removeLeftovers();
+
     /// While another file is being copied over the main save, writes of it wait. If it was `replaced`, they describe a
     /// game that is no more, and are dropped.
     void holdMainSave() { held_ = true; }
