@@ -7,8 +7,8 @@
 namespace qm {
 
 Wallet::Wallet(Stage& stage, MainSave& save, CurrentLevel& level, CommonCode& common)
-    : level_(level),
-      common_(common), totalCoins{save, "tcoin", 0, Keeping::StoredAtEveryWrite}, totalGems{save, "totalGems", 0},
+    : level_(level), common_(common), totalCoins{save, "tcoin", 0, Keeping::StoredAtEveryWrite, kBalance}, //
+      totalGems{save, "totalGems", 0, Keeping::ReadBack, kBalance},                                        //
       scope_(stage) {
     save.restored.connect(scope_, [this] { updateCoins(); });
 }
@@ -56,8 +56,9 @@ void Wallet::handToLevel() const {
 }
 
 void Wallet::takeBackFromLevel() {
-    totalCoins.set(common_.coins);
-    totalGems.store(common_.gems);
+    // A level keeps its own copy, and may have let it fall below nothing.
+    totalCoins.set(std::max(common_.coins, 0));
+    totalGems.store(std::max(common_.gems, 0));
 }
 
 } // namespace qm

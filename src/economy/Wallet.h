@@ -9,6 +9,9 @@ class CurrentLevel;
 
 inline constexpr int REQUIRED_SKIP_LEVEL_COINS = 100;
 
+/// A balance is never negative, and stops at the largest `int`.
+inline constexpr Vital kBalance{.least = 0};
+
 /// The player's coins and gems, mirrored into a running level.
 class Wallet {
 public:

@@ -35,6 +35,9 @@ public:
     /// whole: the old one or the new.
     virtual Status replace(const Path& file, ByteView bytes) = 0;
 
+    /// Moves a file, or a folder, to `to` in place of whatever is there.
+    virtual Status moveAside(const Path& file, const Path& to) = 0;
+
     /// Removes from `folder` the temporary files that replacements of files whose names end in `ending` left there
     /// when they were cut short.
     virtual void removeLeftovers(const Path& folder, std::string_view ending) = 0;

@@ -27,7 +27,7 @@ void BackupScreen::enter() {
 
 void BackupScreen::BackUpMainStorage() {
     shell_["pros"].show();
-    if (backup_.AutoBackup() != SaveBackup::Start::Begun) {
+    if (backup_.BackUpMainStorage() != SaveBackup::Start::Begun) {
         shell_["pros"].hide();
     }
 }

@@ -65,7 +65,7 @@ void ExitPanel::Enter_in() {
 }
 
 void ExitPanel::DoAutoBackup() {
-    backup_.AutoBackup();
+    backup_.BackUpMainStorage();
 }
 
 void ExitPanel::showBackupOutcome(bool copied) {

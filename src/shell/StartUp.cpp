@@ -57,8 +57,7 @@ void StartUp::playLogo() {
 }
 
 void StartUp::readMainSave() {
-    const MainSave::Found found = save_.read();
-    if (found == MainSave::Found::WithoutCoins || found == MainSave::Found::Damaged) {
+    if (save_.read() == MainSave::Found::Damaged) {
         backup_.CrashRecover();
     }
 }

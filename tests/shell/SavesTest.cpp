@@ -45,15 +45,15 @@ protected:
 };
 
 TEST_F(SavesTest, AValueOfTheWrongKindCostsOnlyItsOwnField) {
-    launchWith({{"tcoin", 4294967296.0 + 7.9},
+    launchWith({{"tcoin", 7},
                 {"arrWaitingRemove", "not a list"},
-                {"TotalBox", List{}},
+                {"TotalBox", 4294967296.0 + 20.9},
                 {"news_version", 12},
                 {"levelComplete1", true},
                 {"completed", Record{{"Game2", true}, {"Game3", false}}}});
     EXPECT_EQ(*coins, 7);
     EXPECT_EQ(*open, List{1});
-    EXPECT_EQ(*boxes, 24);
+    EXPECT_EQ(*boxes, 20);
     EXPECT_EQ(*news, "12");
     EXPECT_FALSE(*skipped);
     EXPECT_TRUE(completed.has(2));
@@ -78,6 +78,7 @@ TEST_F(SavesTest, TheFileGetsWhatWasStoredAndKeepsWhatIsUnknown) {
     EXPECT_EQ(file.get("stranger"), stranger);
     EXPECT_FALSE(file.has("TotalBox"));
     EXPECT_FALSE(file.has("news_version"));
+    EXPECT_EQ(save.read(), MainSave::Found::Restored) << "the digest is not upset by values of other writers";
 }
 
 TEST_F(SavesTest, OlderKeysBecomeListsOnce) {
@@ -170,7 +171,7 @@ TEST_F(SavesTest, EachLevelGoesToTheFileOfItsRange) {
 TEST_F(SavesTest, AWriteDuringARecoveryCannotUndoIt) {
     put(mainFile, {{"TotalBox", 1}});
     put(backupFile, {{"tcoin", 70}, {"TotalBox", 3}});
-    EXPECT_EQ(save.read(), MainSave::Found::WithoutCoins);
+    EXPECT_EQ(save.read(), MainSave::Found::Damaged);
     backup.CrashRecover();
     // The copy is on the disk by now, and the game has not heard of it yet.
     const EventQueue::Event copied = events.await(std::chrono::seconds(60));
@@ -191,12 +192,41 @@ TEST_F(SavesTest, WritesHeldForARestoreThatFailsAreNotLost) {
     EXPECT_EQ(onDisk(mainFile).get("tcoin"), 2);
 }
 
-TEST_F(SavesTest, AnEmptyMainSaveDoesNotReplaceAGoodBackup) {
-    writeContent(mainFile, "");
-    put(backupFile, {{"tcoin", 70}});
-    backup.AutoBackup();
-    settle(events);
-    EXPECT_EQ(onDisk(backupFile).get("tcoin"), 70);
+TEST_F(SavesTest, ABackupIsReplacedOnlyByAWholeSaveThatIsAsFarOn) {
+    const Record one{{"Game1", true}};
+    const Record two{{"Game1", true}, {"Game2", true}};
+    const std::optional<std::string> empty = "";
+    const std::optional<std::string> coinless = amf3::encode({{"completed", two}});
+    const struct {
+        const char* what;
+        std::optional<std::string> main;
+        Record backedUp;
+        bool automatic;
+        bool replaced;
+    } backups[] = {
+        {"an empty save", empty, {}, false, false},
+        {"a save without coins", coinless, {}, false, false},
+        {"fewer finished levels", {}, two, true, false},
+        {"fewer, asked for by the player", {}, two, false, true},
+        {"as many", {}, one, true, true},
+        {"more", {}, {}, true, true},
+    };
+    for (const auto& [what, main, backedUp, automatic, replaced] : backups) {
+        SCOPED_TRACE(what);
+        const Record kept{{"tcoin", 70}, {"completed", backedUp}};
+        put(backupFile, kept);
+        if (main) {
+            writeContent(mainFile, *main);
+        } else {
+            stage.dispatch([this] {
+                completed.add(1);
+                coins.save(5);
+            });
+        }
+        ASSERT_EQ(automatic ? backup.AutoBackup() : backup.BackUpMainStorage(), SaveBackup::Start::Begun);
+        settle(events);
+        EXPECT_EQ(onDisk(backupFile).get("tcoin"), replaced ? Value(5) : Value(70));
+    }
 }
 
 } // namespace

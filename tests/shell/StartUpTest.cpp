@@ -11,6 +11,7 @@
 #include "shell/save/SaveBackup.h"
 #include "shell/save/SaveFiles.h"
 #include "support/GameTest.h"
+#include "support/Playthrough.h"
 #include "support/Settle.h"
 
 namespace qm::test {
@@ -51,6 +52,7 @@ TEST_F(StartUpTest, WhichSaveALaunchStartsFrom) {
     const File newer = amf3::encode({{"tcoin", 95}});
     const File coinless = amf3::encode({{"totalGems", 4}});
     const File damaged = newer->substr(0, 6);
+    const File folder = "a folder";
     const struct {
         const char* what;
         File main;
@@ -62,7 +64,9 @@ TEST_F(StartUpTest, WhichSaveALaunchStartsFrom) {
         {"a reinstall", {}, older, 70},
         {"a reinstall, not permitted", {}, older, 0, false},
         {"a reinstall, with a damaged backup", {}, damaged, 0},
-        {"an empty save is a first launch", "", older, 0},
+        {"an empty save is recovered", "", older, 70},
+        {"an empty save and no backup is a first launch", "", {}, 0},
+        {"a folder in place of the save is recovered", folder, older, 70},
         {"a save without coins is recovered", coinless, older, 70},
         {"a damaged save is recovered", damaged, older, 70},
         {"a damaged save, not permitted", damaged, older, 0, false},
@@ -74,19 +78,108 @@ TEST_F(StartUpTest, WhichSaveALaunchStartsFrom) {
         kill();
         remove_all(home.path());
         for (const auto& [path, file] : {std::pair(storage(), launch.main), std::pair(backup(), launch.backup)}) {
-            if (file) {
+            if (file == folder) {
+                create_directories(path / "inside");
+            } else if (file) {
                 writeContent(path, *file);
             }
         }
         options.permission = launch.permission;
         until("screen ganalytics");
         EXPECT_EQ(state().coins, launch.coins);
-        if (launch.coins == 0) {
-            EXPECT_EQ(contentOf(storage()), launch.main.value_or(""));
+        if (launch.coins == 70) {
+            EXPECT_EQ(readSave().get("tcoin"), 70);
         }
         const auto kept = storage("QuillmarkHD.conf.damaged");
-        EXPECT_EQ(exists(kept) ? contentOf(kept) : "", launch.main == damaged ? *damaged : "");
+        if (launch.main == folder) {
+            EXPECT_TRUE(is_directory(kept / "inside"));
+        } else {
+            const bool keeps = launch.main && launch.main != newer && !launch.main->empty();
+            EXPECT_EQ(exists(kept) ? contentOf(kept) : "", keeps ? *launch.main : "");
+        }
     }
+}
+
+TEST_F(StartUpTest, ABalanceThatCannotBeRightIsDamage) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    // Without a backup the rest of the save is kept, and the balance is the nearest that can be.
+    const std::tuple<const char*, Value, int> balances[] = {
+        {"tcoin", "abc", 0},
+        {"tcoin", List{150}, 0},
+        {"tcoin", Record{{"n", 150}}, 0},
+        {"tcoin", nan, 0},
+        {"tcoin", infinity, kMost},
+        {"tcoin", 1e300, kMost},
+        {"tcoin", 2147483648.0, kMost},
+        {"tcoin", 2147483653.0, kMost},
+        {"tcoin", -5, 0},
+        {"tcoin", "150", 150},
+        {"tcoin", 150.5, 150},
+        {"totalGems", -3, 0},
+        {"totalGems", 2147483653.0, kMost},
+    };
+    for (const auto& [key, balance, salvaged] : balances) {
+        for (const bool withBackup : {true, false}) {
+            SCOPED_TRACE(testing::Message() << key << " " << amf3::encode({{"v", balance}}).substr(4)
+                                            << (withBackup ? ", with a backup" : ""));
+            kill();
+            remove_all(home.path());
+            Record save{{"tcoin", 40}, {"totalGems", 6}, {"completed", Record{{"Game1", true}}}};
+            save.set(key, balance);
+            writeSave(save);
+            if (withBackup) {
+                writeSave({{"tcoin", 70}, {"totalGems", 2}}, backup());
+            }
+            until("screen ganalytics");
+            const int coins = key == std::string_view("tcoin") ? salvaged : 40;
+            const int gems = key == std::string_view("totalGems") ? salvaged : 6;
+            EXPECT_EQ(state().coins, withBackup ? 70 : coins);
+            EXPECT_EQ(state().gems, withBackup ? 2 : gems);
+            EXPECT_EQ(readSave().get("tcoin"), withBackup ? 70 : coins);
+            EXPECT_EQ(readSave().get("totalGems"), withBackup ? 2 : gems);
+            EXPECT_EQ(readSave().has("completed"), !withBackup);
+            EXPECT_EQ(exists(backup()), withBackup) << "no backup is made of a damaged save";
+        }
+    }
+}
+
+TEST_F(StartUpTest, ASaveChangedSinceItWasWrittenPlaysFromTheBackup) {
+    seedSave({{"tcoin", 150}});
+    bootToTitle();
+    kill();
+    const std::string written = contentOf(storage());
+    writeContent(backup(), written);
+    const std::size_t coins = written.find("tcoin") + 5;
+    for (std::size_t bit = 0; bit < 24; ++bit) {
+        SCOPED_TRACE(testing::Message() << "bit " << bit);
+        std::string flipped = written;
+        flipped[coins + bit / 8] = static_cast<char>(flipped[coins + bit / 8] ^ (1 << bit % 8));
+        writeContent(storage(), flipped);
+        bootToTitle();
+        EXPECT_EQ(state().coins, 150);
+        kill();
+        EXPECT_EQ(contentOf(backup()), written);
+    }
+    writeSave({{"tcoin", 95}, {"LangPanelSaw", true}});
+    bootToTitle();
+    EXPECT_EQ(state().coins, 95) << "a save from before the digest is read as it was";
+}
+
+TEST_F(StartUpTest, AnEmptySavePlaysFromTheBackupAndTheNextBackupKeepsIt) {
+    writeContent(storage(), "");
+    Record player = seasonedPlayer();
+    player.set("tcoin", 150);
+    writeSave(player, backup());
+    play(launchInto(1));
+    EXPECT_EQ(state().coins, 150);
+    play("include steps/level1-skipped.drive\n"
+         "wait 1000");
+    const Record backedUp = readSave(backup());
+    EXPECT_EQ(backedUp.get("completed"), (Record{{"Game1", true}}));
+    EXPECT_EQ(backedUp.get("tcoin"), state().coins);
+    EXPECT_GE(state().coins, 150);
 }
 
 TEST_F(StartUpTest, TheTemporaryFilesOfInterruptedSavesAreRemoved) {

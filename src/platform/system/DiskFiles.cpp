@@ -35,6 +35,15 @@ bool DiskFiles::exists(const Path& file) const {
     return fs::exists(file, ignored);
 }
 
+Status DiskFiles::moveAside(const Path& file, const Path& to) {
+    std::error_code error;
+    fs::remove_all(to, error);
+    if (!error) {
+        fs::rename(file, to, error);
+    }
+    return error ? Failure{"cannot move " + file.string() + ": " + error.message()} : Status();
+}
+
 Request DiskFiles::askPermission(std::function<void(bool)> answer) {
     return start(std::move(answer),
                  [this, fixed = permission_] { return fixed ? *fixed : writable(places_.backup.parent_path()); });

@@ -22,6 +22,7 @@ public:
     bool exists(const Path& file) const override;
     Result<Bytes> read(const Path& file, std::size_t cap) const override { return readFile(file, cap); }
     Status replace(const Path& file, ByteView bytes) override { return replaceFile(file, bytes, fault_); }
+    Status moveAside(const Path& file, const Path& to) override;
     void removeLeftovers(const Path& folder, std::string_view ending) override { removeTemporaries(folder, ending); }
     Request askPermission(std::function<void(bool)> answer) override;
     Request readAsync(const Path& file, std::size_t cap, std::function<void(Result<Bytes>)> done) override;

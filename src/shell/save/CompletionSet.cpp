@@ -4,16 +4,28 @@
 
 namespace qm {
 
+namespace {
+
+bool holds(const Record& completed, int level) {
+    return completed.get(levelKey(level)).asBool().value_or(false);
+}
+
+} // namespace
+
+int CompletionSet::countIn(const Record& completed) {
+    int finished = 0;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        finished += holds(completed, level) ? 1 : 0;
+    }
+    return finished;
+}
+
 bool CompletionSet::has(int level) const {
-    return sharedobj->get(levelKey(level)).asBool().value_or(false);
+    return holds(*sharedobj, level);
 }
 
 int CompletionSet::count() const {
-    int finished = 0;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        finished += has(level) ? 1 : 0;
-    }
-    return finished;
+    return countIn(*sharedobj);
 }
 
 void CompletionSet::add(int level) {

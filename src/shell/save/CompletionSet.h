@@ -7,7 +7,10 @@ namespace qm {
 /// The finished levels. Nothing takes a level out again.
 class CompletionSet {
 public:
-    explicit CompletionSet(MainSave& save) : sharedobj{save, "completed"} {}
+    explicit CompletionSet(MainSave& save) : sharedobj{save, "completed", {}, Keeping::ReadBack, Vital{}} {}
+
+    /// How many of the game's levels a completion map holds.
+    static int countIn(const Record& completed);
 
     bool has(int level) const;
     /// How many of the game's levels are finished.

@@ -14,10 +14,12 @@ class MainSave {
 public:
     /// What reading the file found.
     enum class Found {
-        Nothing,      ///< No file or an empty one: a first launch.
-        Restored,     ///< A whole save; the fields hold its values.
-        WithoutCoins, ///< A record that this game did not finish writing. It is kept; no field is touched.
-        Damaged,      ///< No record. A copy is kept beside the file; record and fields stay as they were.
+        Nothing,  ///< No file: a first launch.
+        Restored, ///< A whole save; the fields hold its values.
+        /// Anything else: an empty file, a folder or other thing that is no file, no record, or one that `isWhole`
+        /// refuses. It is kept beside the file; a record it holds becomes `MainSave`'s, and no field is touched until
+        /// a recovery or `salvage`.
+        Damaged,
     };
 
     explicit MainSave(SaveFiles& files) : files_(files) {}
@@ -26,6 +28,12 @@ public:
 
     /// Reads the file, and creates it empty when there is none.
     Found read();
+    /// Whether a record is a whole save: it holds the coin count, its digest matches what it holds, and each `Vital`
+    /// field fits its value.
+    bool isWhole(const Record& record) const;
+    /// For a damaged save that no backup can replace: the fields take what of its record fits them, numbers brought
+    /// within their bounds, and the file is written. A file that held no record leaves the defaults.
+    void salvage();
 
     /// Writes the record as it stands now. It reaches the disk when the current event ends, so that all an event
     /// changes lands together. A failed write leaves the old file, and the next one tries again.
@@ -46,6 +54,7 @@ private:
 
     SaveFiles& files_;
     Record sharedobj3{{"data", Record{}}}; ///< What the file holds, or will at the next write.
+    bool damagedRecord_ = false;           ///< `sharedobj3` came from a damaged file, and no field has its values.
     std::vector<SavedField*> fields_;
 };
 

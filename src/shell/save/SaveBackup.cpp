@@ -1,6 +1,7 @@
 #include "shell/save/SaveBackup.h"
 
 #include "platform/Log.h"
+#include "shell/save/CompletionSet.h"
 #include "shell/save/MainSave.h"
 #include "shell/save/SaveFiles.h"
 
@@ -35,21 +36,37 @@ void SaveBackup::UninstallRecover(Action ready) {
 }
 
 void SaveBackup::CrashRecover() {
-    if (!permitCheck) {
-        copyBack([this](bool replaced) {
-            if (replaced) {
-                save_.read();
-            }
-        });
+    if (permitCheck) {
+        save_.salvage();
+        return;
     }
+    copyBack([this](bool replaced) {
+        if (!replaced || save_.read() != MainSave::Found::Restored) {
+            save_.salvage();
+        }
+    });
 }
 
 SaveBackup::Start SaveBackup::AutoBackup() {
+    return backUp(true);
+}
+
+SaveBackup::Start SaveBackup::BackUpMainStorage() {
+    return backUp(false);
+}
+
+SaveBackup::Start SaveBackup::backUp(bool keepingFinishedLevels) {
     saveFiles_.flush();
     if (const auto obstacle = obstacleToCopying(mainSavePath())) {
         return *obstacle;
     }
-    if (!readRecord(files_, mainSavePath()) && readRecord(files_, backupPath())) {
+    const std::optional<Record> main = wholeSaveIn(mainSavePath());
+    const std::optional<Record> kept = wholeSaveIn(backupPath());
+    const auto finished = [](const Record& save) {
+        const std::shared_ptr<Record> completed = save.get("completed").asRecord();
+        return completed ? CompletionSet::countIn(*completed) : 0;
+    };
+    if (kept && (!main || (keepingFinishedLevels && finished(*main) < finished(*kept)))) {
         backedUp.emit(false);
     } else {
         outgoing_ = files_.copyAsync(mainSavePath(), backupPath(),
@@ -89,7 +106,7 @@ std::optional<SaveBackup::Start> SaveBackup::obstacleToCopying(const Files::Path
 }
 
 void SaveBackup::copyBack(std::function<void(bool replaced)> done) {
-    if (!readRecord(files_, backupPath())) {
+    if (!wholeSaveIn(backupPath())) {
         done(false);
         return;
     }
@@ -100,6 +117,11 @@ void SaveBackup::copyBack(std::function<void(bool replaced)> done) {
         saveFiles_.releaseMainSave(replaced);
         done(replaced);
     });
+}
+
+std::optional<Record> SaveBackup::wholeSaveIn(const Files::Path& file) const {
+    std::optional<Record> record = readRecord(files_, file);
+    return record && save_.isWhole(*record) ? std::move(record) : std::nullopt;
 }
 
 Files::Path SaveBackup::mainSavePath() const {

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "runtime/Signal.h"
+#include "runtime/amf/Record.h"
 
 namespace qm {
 
@@ -9,7 +10,7 @@ class MainSave;
 class SaveFiles;
 
 /// The copy of the main save in shared storage, which outlives the app. Copies run in the background and replace their
-/// target whole or not at all; neither file is ever replaced by one that holds no record while it holds one itself.
+/// target whole or not at all; neither file is ever replaced by one that is not a whole save while it is one itself.
 class SaveBackup {
 public:
     /// What became of a request.
@@ -25,11 +26,14 @@ public:
     /// At launch: clears away what interrupted writes left, asks for the permission and, after a reinstall, brings
     /// the main save back. Then calls `ready`, however that went.
     void prepareStorage(Action ready);
-    /// Replaces a main save that is not whole, if there is a backup to do it with. Nothing is reported.
+    /// Replaces a main save that is not whole, if there is a whole backup to do it with; otherwise the game goes on
+    /// with what can be salvaged of it. Nothing is reported.
     void CrashRecover();
 
-    /// Copies the main save, as last written, over the backup.
+    /// Copies the main save, as last written, over the backup, unless the backup holds more finished levels.
     Start AutoBackup();
+    /// The same, asked for by the player, who may replace a backup that is further on.
+    Start BackUpMainStorage();
     /// Copies the backup over the main save and gives the fields its values.
     Start restore();
 
@@ -40,7 +44,10 @@ private:
     void askPermission(Action answered = {});
     void onPerm(bool granted) { permitCheck = !granted; }
     void UninstallRecover(Action ready);
+    Start backUp(bool keepingFinishedLevels);
     std::optional<Start> obstacleToCopying(const Files::Path& source);
+    /// The whole save that a file holds.
+    std::optional<Record> wholeSaveIn(const Files::Path& file) const;
     void copyBack(std::function<void(bool replaced)> done);
     Files::Path mainSavePath() const;
     const Files::Path& backupPath() const { return files_.places().backup; }

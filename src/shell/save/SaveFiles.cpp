@@ -25,8 +25,7 @@ SaveFiles::Contents SaveFiles::open(std::string_view name) {
     if (std::optional<Record> record = readRecord(files_, file)) {
         return {.record = std::move(record)};
     }
-    const bool empty = static_cast<bool>(files_.read(file, 0));
-    return {.damaged = !empty};
+    return {.damaged = true};
 }
 
 void SaveFiles::write(std::string_view name, const Record& record) {
@@ -50,9 +49,15 @@ void SaveFiles::flush() {
 
 void SaveFiles::keepDamaged(std::string_view name) {
     constexpr std::size_t kLargestWorthKeeping = 16 * amf3::kMaxBytes;
-    logLine(pathOf(name).string() + " holds no saved game");
-    if (const Result<Bytes> bytes = files_.read(pathOf(name), kLargestWorthKeeping)) {
-        replace(std::string(name) + ".damaged", *bytes);
+    const Files::Path file = pathOf(name);
+    const std::string kept = std::string(name) + ".damaged";
+    logLine(file.string() + " holds no whole saved game");
+    if (const Result<Bytes> bytes = files_.read(file, kLargestWorthKeeping)) {
+        if (!bytes->empty()) {
+            replace(kept, *bytes);
+        }
+    } else if (const Status moved = files_.moveAside(file, pathOf(kept)); !moved) {
+        logLine(moved.error());
     }
 }
 

@@ -18,7 +18,7 @@ class SaveFiles {
 public:
     struct Contents {
         std::optional<Record> record;
-        bool damaged = false; ///< There is something in the file, but no record.
+        bool damaged = false; ///< There is something in the file's place, but no record: empty, unreadable or no file.
     };
 
     SaveFiles(Files& files, Stage& stage);
@@ -31,7 +31,8 @@ public:
     /// Puts what is queued on the disk now, for someone about to copy it.
     void flush();
 
-    /// Copies a file to its name with ".damaged" added, where no write will replace it.
+    /// Copies a file to its name with ".damaged" added, where no write will replace it. Something that is no file,
+    /// such as a folder, is moved there, out of the way of the writes.
     void keepDamaged(std::string_view name);
 
     /// Removes the temporary files of writes that a crash cut short.

@@ -22,6 +22,11 @@ void SavedField::save() {
     save_.MainStorage();
 }
 
+bool SavedField::fits(const Record& record) const {
+    const Value& stored = record.get(key_);
+    return stored.isNull() || fits(stored);
+}
+
 void SavedField::reload() {
     take(save_.stored(key_));
 }

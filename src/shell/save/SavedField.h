@@ -1,6 +1,8 @@
 #pragma once
 
-#include "runtime/amf/Value.h"
+#include "runtime/amf/Record.h"
+
+#include <limits>
 
 namespace qm {
 
@@ -11,6 +13,14 @@ enum class Keeping {
     ReadBack,           ///< The field takes the stored value whenever the save is read.
     NotReadBack,        ///< Every run starts with the default.
     StoredAtEveryWrite, ///< Read back, and every write stores the field first.
+};
+
+/// Marks a field that the game cannot do without. A save whose key for it holds a value of another kind (a text or a
+/// flag for a number), or a number that is not whole or lies outside the bounds, is damaged as a whole. A missing key
+/// is no harm.
+struct Vital {
+    double least = std::numeric_limits<int>::min();
+    double most = std::numeric_limits<int>::max();
 };
 
 /// What `MainSave` knows of a `Saved` field, whatever its type. The save must outlive it.
@@ -27,6 +37,8 @@ public:
     void reload();
 
     Keeping keeping() const { return keeping_; }
+    /// Whether a record may hold this value under the field's key, as far as the field knows.
+    bool fits(const Record& record) const;
 
 protected:
     SavedField(MainSave& save, std::string key, Keeping keeping);
@@ -35,6 +47,7 @@ protected:
 private:
     virtual Value value() const = 0;
     virtual void take(const Value& stored) = 0;
+    virtual bool fits(const Value& stored) const = 0;
 
     MainSave& save_;
     std::string key_;
