@@ -26,6 +26,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       lifecycle_(shell_, level_, commonObj, sound_, save_),
       exitPanel_(shell_, level_, backup_, sound_, platform.app),
       networkNotice_(shell_, platform.device, language_),
+      saveNotice_(shell_, saveFiles_),
       updateCheck_(shell_, save_, language_, platform.settings, platform.web, platform.links),
       settingsScreen_(shell_, sound_, platform.links, platform.settings.storePage(), platform.app),
       languageScreen_(shell_, language_),

@@ -40,6 +40,7 @@
 #include "shell/LanguageScreen.h"
 #include "shell/Lifecycle.h"
 #include "shell/NetworkNotice.h"
+#include "shell/SaveNotice.h"
 #include "shell/SettingsScreen.h"
 #include "shell/ShellTimeline.h"
 #include "shell/Sound.h"
@@ -92,6 +93,7 @@ private:
     Lifecycle lifecycle_;
     ExitPanel exitPanel_;
     NetworkNotice networkNotice_;
+    SaveNotice saveNotice_;
     UpdateCheck updateCheck_;
     SettingsScreen settingsScreen_;
     LanguageScreen languageScreen_;

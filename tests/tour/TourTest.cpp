@@ -394,7 +394,13 @@ TEST_P(Tour, ShowsEveryTextWholeAndLegible) {
         stop restored)"});
     travel({"a disk that fails", {}, "include steps/launch.drive"});
     driver().files().failWhen([](const std::filesystem::path&, WriteStep step) { return step == WriteStep::Sync; });
-    walk(R"(tap SaveMe
+    walk(R"(away
+        return
+        tap continu
+        wait 300
+        stop progress not saved
+        tap saveFailure.btnClose
+        tap SaveMe
         tap BKS
         wait 0
         wait 300

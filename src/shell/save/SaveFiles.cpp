@@ -40,10 +40,10 @@ void SaveFiles::write(std::string_view name, const Record& record) {
 void SaveFiles::flush() {
     // A finished level is recorded in the main save before its record is emptied: a crash in between loses nothing.
     if (queuedMainSave_ && !held_) {
-        replace(kMainSaveName, *std::exchange(queuedMainSave_, std::nullopt));
+        noteWrite(kMainSaveName, replace(kMainSaveName, *std::exchange(queuedMainSave_, std::nullopt)));
     }
     for (const auto& [name, bytes] : std::exchange(queuedOthers_, {})) {
-        replace(name, bytes);
+        noteWrite(name, replace(name, bytes));
     }
 }
 
@@ -72,9 +72,25 @@ void SaveFiles::releaseMainSave(bool replaced) {
     }
 }
 
-void SaveFiles::replace(std::string_view name, ByteView bytes) {
-    if (const Status written = files_.replace(pathOf(name), bytes); !written) {
+bool SaveFiles::replace(std::string_view name, ByteView bytes) {
+    const Status written = files_.replace(pathOf(name), bytes);
+    if (!written) {
         logLine("not saved: " + written.error());
+    }
+    return static_cast<bool>(written);
+}
+
+void SaveFiles::noteWrite(std::string_view name, bool written) {
+    if (written) {
+        if (const auto found = failing_.find(name); found != failing_.end()) {
+            failing_.erase(found);
+        }
+        return;
+    }
+    const bool first = failing_.empty();
+    failing_.emplace(name);
+    if (first) {
+        stoppedSaving.emit();
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/Files.h"
 #include "runtime/Scope.h"
+#include "runtime/Signal.h"
 #include "runtime/amf/Record.h"
+
+#include <set>
 
 namespace qm {
 
@@ -12,8 +15,8 @@ inline constexpr std::string_view kMainSaveName = "QuillmarkHD.conf";
 std::optional<Record> readRecord(const Files& files, const Files::Path& file);
 
 /// The save files in the app's storage, by name. One event, one write: a file is encoded when it is written, and its
-/// latest bytes replace the old ones when the event ends, the main save first. A failure is logged and otherwise
-/// ignored; it leaves the old file.
+/// latest bytes replace the old ones when the event ends, the main save first. A failure leaves the old file; it is
+/// logged, and the first of a run of them is told.
 class SaveFiles {
 public:
     struct Contents {
@@ -43,13 +46,18 @@ public:
     void holdMainSave() { held_ = true; }
     void releaseMainSave(bool replaced);
 
+    /// A write has failed while every file's last write had gone well: progress is not being saved.
+    Signal<> stoppedSaving;
+
 private:
-    void replace(std::string_view name, ByteView bytes);
+    bool replace(std::string_view name, ByteView bytes);
+    void noteWrite(std::string_view name, bool written);
 
     Files& files_;
     std::optional<Bytes> queuedMainSave_;
     std::map<std::string, Bytes> queuedOthers_;
     bool held_ = false;
+    std::set<std::string, std::less<>> failing_; ///< The files whose last write failed.
     Scope scope_;
 };
 
