@@ -104,7 +104,7 @@ TEST_F(StartUpTest, ABalanceThatCannotBeRightIsDamage) {
     constexpr int kMost = std::numeric_limits<int>::max();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    // Without a backup the rest of the save is kept, and the balance is the nearest that can be.
+    // Without a whole backup the rest of the save is kept, and the balance is the nearest that can be.
     const std::tuple<const char*, Value, int> balances[] = {
         {"tcoin", "abc", 0},
         {"tcoin", List{150}, 0},
@@ -120,47 +120,64 @@ TEST_F(StartUpTest, ABalanceThatCannotBeRightIsDamage) {
         {"totalGems", -3, 0},
         {"totalGems", 2147483653.0, kMost},
     };
+    enum class Where { MainWithAWholeBackup, MainAlone, BackupAlone };
+    constexpr const char* kWhere[] = {"in the main save, with a whole backup", "in the main save alone",
+                                      "in the backup alone, after a reinstall"};
     for (const auto& [key, balance, salvaged] : balances) {
-        for (const bool withBackup : {true, false}) {
-            SCOPED_TRACE(testing::Message() << key << " " << amf3::encode({{"v", balance}}).substr(4)
-                                            << (withBackup ? ", with a backup" : ""));
+        for (const Where where : {Where::MainWithAWholeBackup, Where::MainAlone, Where::BackupAlone}) {
+            SCOPED_TRACE(testing::Message() << key << " " << amf3::encode({{"v", balance}}).substr(4) << ", "
+                                            << kWhere[static_cast<int>(where)]);
             kill();
             remove_all(home.path());
             Record save{{"tcoin", 40}, {"totalGems", 6}, {"completed", Record{{"Game1", true}}}};
             save.set(key, balance);
-            writeSave(save);
-            if (withBackup) {
-                writeSave({{"tcoin", 70}, {"totalGems", 2}}, backup());
+            const Record whole{{"tcoin", 70}, {"totalGems", 2}};
+            writeSave(save, where == Where::BackupAlone ? backup() : kMainSave);
+            if (where == Where::MainWithAWholeBackup) {
+                writeSave(whole, backup());
             }
+            const std::string backedUp = exists(backup()) ? contentOf(backup()) : "";
             until("screen ganalytics");
-            const int coins = key == std::string_view("tcoin") ? salvaged : 40;
-            const int gems = key == std::string_view("totalGems") ? salvaged : 6;
-            EXPECT_EQ(state().coins, withBackup ? 70 : coins);
-            EXPECT_EQ(state().gems, withBackup ? 2 : gems);
-            EXPECT_EQ(readSave().get("tcoin"), withBackup ? 70 : coins);
-            EXPECT_EQ(readSave().get("totalGems"), withBackup ? 2 : gems);
-            EXPECT_EQ(readSave().has("completed"), !withBackup);
-            EXPECT_EQ(exists(backup()), withBackup) << "no backup is made of a damaged save";
+            const bool recovered = where == Where::MainWithAWholeBackup;
+            const int coins = recovered ? 70 : key == std::string_view("tcoin") ? salvaged : 40;
+            const int gems = recovered ? 2 : key == std::string_view("totalGems") ? salvaged : 6;
+            EXPECT_EQ(state().coins, coins);
+            EXPECT_EQ(state().gems, gems);
+            EXPECT_EQ(readSave().get("tcoin"), coins);
+            EXPECT_EQ(readSave().get("totalGems"), gems);
+            EXPECT_EQ(readSave().has("completed"), !recovered);
+            EXPECT_EQ(exists(backup()) ? contentOf(backup()) : "", backedUp);
         }
     }
 }
 
 TEST_F(StartUpTest, ASaveChangedSinceItWasWrittenPlaysFromTheBackup) {
-    seedSave({{"tcoin", 150}});
-    bootToTitle();
-    kill();
-    const std::string written = contentOf(storage());
-    writeContent(backup(), written);
-    const std::size_t coins = written.find("tcoin") + 5;
-    for (std::size_t bit = 0; bit < 24; ++bit) {
-        SCOPED_TRACE(testing::Message() << "bit " << bit);
-        std::string flipped = written;
-        flipped[coins + bit / 8] = static_cast<char>(flipped[coins + bit / 8] ^ (1 << bit % 8));
-        writeContent(storage(), flipped);
-        bootToTitle();
-        EXPECT_EQ(state().coins, 150);
+    // A balance the file holds in two bytes, and one it holds as a number of eight.
+    for (const int balance : {150, 300000000}) {
+        SCOPED_TRACE(balance);
         kill();
-        EXPECT_EQ(contentOf(backup()), written);
+        remove_all(home.path());
+        seedSave({{"tcoin", balance}});
+        bootToTitle();
+        kill();
+        const std::string written = contentOf(storage());
+        writeContent(backup(), written);
+        const std::string alone = amf3::encode({{"tcoin", balance}});
+        const std::size_t from = alone.find("tcoin") + 5;
+        const std::string value = alone.substr(from, alone.size() - from - 1);
+        const std::size_t at = written.find("tcoin") + 5;
+        ASSERT_EQ(written.substr(at, value.size()), value);
+        for (std::size_t bit = 0; bit < 8 * value.size(); ++bit) {
+            SCOPED_TRACE(testing::Message() << "bit " << bit << " of " << 8 * value.size());
+            std::string flipped = written;
+            flipped[at + bit / 8] = static_cast<char>(flipped[at + bit / 8] ^ (1 << bit % 8));
+            writeContent(storage(), flipped);
+            bootToTitle();
+            EXPECT_EQ(contentOf(storage("QuillmarkHD.conf.damaged")), flipped) << "the save is taken as damaged";
+            EXPECT_EQ(state().coins, balance);
+            kill();
+            EXPECT_EQ(contentOf(backup()), written);
+        }
     }
     writeSave({{"tcoin", 95}, {"LangPanelSaw", true}});
     bootToTitle();

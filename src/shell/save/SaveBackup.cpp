@@ -31,7 +31,7 @@ void SaveBackup::UninstallRecover(Action ready) {
     if (permitCheck || files_.exists(mainSavePath())) {
         ready();
     } else {
-        copyBack([ready = std::move(ready)](bool) { ready(); });
+        copyBack(Taking::AnyRecord, [ready = std::move(ready)](bool) { ready(); });
     }
 }
 
@@ -40,7 +40,7 @@ void SaveBackup::CrashRecover() {
         save_.salvage();
         return;
     }
-    copyBack([this](bool replaced) {
+    copyBack(Taking::WholeSave, [this](bool replaced) {
         if (!replaced || save_.read() != MainSave::Found::Restored) {
             save_.salvage();
         }
@@ -79,7 +79,7 @@ SaveBackup::Start SaveBackup::restore() {
     if (const auto obstacle = obstacleToCopying(backupPath())) {
         return *obstacle;
     }
-    copyBack([this](bool replaced) {
+    copyBack(Taking::WholeSave, [this](bool replaced) {
         if (replaced) {
             save_.read();
         }
@@ -105,8 +105,8 @@ std::optional<SaveBackup::Start> SaveBackup::obstacleToCopying(const Files::Path
     return files_.exists(source) ? std::nullopt : std::optional(Start::NothingToCopy);
 }
 
-void SaveBackup::copyBack(std::function<void(bool replaced)> done) {
-    if (!wholeSaveIn(backupPath())) {
+void SaveBackup::copyBack(Taking taking, std::function<void(bool replaced)> done) {
+    if (!(taking == Taking::WholeSave ? wholeSaveIn(backupPath()) : readRecord(files_, backupPath()))) {
         done(false);
         return;
     }

@@ -48,7 +48,12 @@ private:
     std::optional<Start> obstacleToCopying(const Files::Path& source);
     /// The whole save that a file holds.
     std::optional<Record> wholeSaveIn(const Files::Path& file) const;
-    void copyBack(std::function<void(bool replaced)> done);
+    /// What a backup must be to be copied over the main save.
+    enum class Taking {
+        WholeSave, ///< Over a main save that is there.
+        AnyRecord, ///< Where there is none, so that what can be is salvaged from a damaged backup.
+    };
+    void copyBack(Taking taking, std::function<void(bool replaced)> done);
     Files::Path mainSavePath() const;
     const Files::Path& backupPath() const { return files_.places().backup; }
 
