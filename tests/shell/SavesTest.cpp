@@ -81,6 +81,41 @@ TEST_F(SavesTest, TheFileGetsWhatWasStoredAndKeepsWhatIsUnknown) {
     EXPECT_EQ(save.read(), MainSave::Found::Restored) << "the digest is not upset by values of other writers";
 }
 
+TEST_F(SavesTest, NoBitFlippedInAWrittenSaveIsTakenForOtherValues) {
+    launchWith({{"tcoin", 1}, {"stranger", "kept as it was"}});
+    stage.dispatch([this] {
+        completed.add(3);
+        open.store(List{1, 2, 3});
+        boxes.store(7);
+        news.store("4");
+        coins.save(150);
+    });
+    const std::string written = contentOf(mainFile);
+    for (std::size_t bit = 0; bit < 8 * written.size(); ++bit) {
+        SCOPED_TRACE(testing::Message() << "bit " << bit % 8 << " of byte " << bit / 8);
+        std::string flipped = written;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << bit % 8));
+        // Most flips leave no whole record, and only those that do are worth the disk.
+        const std::optional<Record> decoded = amf3::decode(flipped);
+        if (!decoded || !save.isWhole(*decoded)) {
+            continue;
+        }
+        writeContent(mainFile, flipped);
+        MainSave::Found found{};
+        stage.dispatch([this, &found] {
+            coins.set(0);
+            boxes.set(0);
+            found = save.read();
+        });
+        // What still reads holds what was written: the flip renamed the digest's own key, which leaves a save as
+        // from before the digest, or it spelled the same record another way that the decoder takes.
+        EXPECT_EQ(found, MainSave::Found::Restored);
+        EXPECT_EQ(std::make_tuple(*coins, *open, *boxes, *news, completed.count()),
+                  std::make_tuple(150, List{1, 2, 3}, 7, "4", 1));
+        EXPECT_EQ(save.stored("stranger"), Value("kept as it was"));
+    }
+}
+
 TEST_F(SavesTest, OlderKeysBecomeListsOnce) {
     launchWith({{"tcoin", 1},
                 {"isWaitingTimeRemove_level_101", true},
