@@ -111,6 +111,14 @@ TEST_F(ClockmakersHouse, ThePadlockLessonWaitsForItsHintAndThenForTheRightItem) 
     play("expect visible puz3.arr4\ntap downbtn\ntap zoom3\nexpect frame puz3 3");
 }
 
+TEST_F(ClockmakersHouse, TheWayOutStandsOpenForAMomentBeforeTheEnd) {
+    continueIn("main4", {}, {house::GreatSpanner});
+    select(house::GreatSpanner);
+    tap("wayOut");
+    play("wait 2000\nexpect level.scene main4\nexpect level.locked true\nexpect not tappable main3");
+    play("until level.scene cong");
+}
+
 TEST_F(ClockmakersHouse, AReplayHasNoTutorialButTheNextLoadHas) {
     continueIn("main4", {"i_hit20"});
     play("until tappable MissionGet.ok_btn\ntap MissionGet.ok_btn"); // A finish this quick meets a mission.
