@@ -11,6 +11,9 @@ namespace {
 
 using Scenes = std::vector<SceneEntry>;
 
+/// The frame of `Item` after the empty one: the blue box as the moon key leaves it.
+enum : int { OpenBlueBox = Empty + 1 };
+
 /// The one item whose flag does not have its own number.
 constexpr int kBatteryTaken = 25;
 
@@ -201,6 +204,7 @@ LevelTable clockmakersHouse() {
                         {RedBox, "iner5"},
                         {Tally, "iner6"},
                         {BlueBox, "iner7"}},
+        .looks = {{BlueBox, moonsSeen(), OpenBlueBox}},
         .keptFlags = {skip1()},
         .playButtonsClick = true,
         .listsRepeatedHints = true,

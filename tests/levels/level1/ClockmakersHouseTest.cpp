@@ -119,6 +119,22 @@ TEST_F(ClockmakersHouse, TheWayOutStandsOpenForAMomentBeforeTheEnd) {
     play("until level.scene cong");
 }
 
+TEST_F(ClockmakersHouse, TheBlueBoxLooksOpenInItsSlotOnceTheMoonKeyHasOpenedIt) {
+    const auto pictureIn = [this](const char* slot) {
+        return clip(slot)["picture"].children().front()->currentFrame();
+    };
+
+    continueIn("main4", {}, {house::BlueBox, house::MoonKey});
+    select(house::BlueBox);
+    EXPECT_EQ(pictureIn("mcContainer.i1"), house::BlueBox);
+    select(house::MoonKey);
+    tap("moonBox");
+    play("until level.locked false\ntap closeBtn");
+    EXPECT_EQ(pictureIn("mcContainer.i1"), house::Empty + 1);
+    leaveAndContinue();
+    EXPECT_EQ(pictureIn("mcContainer.i1"), house::Empty + 1);
+}
+
 TEST_F(ClockmakersHouse, AReplayHasNoTutorialButTheNextLoadHas) {
     continueIn("main4", {"i_hit20"});
     play("until tappable MissionGet.ok_btn\ntap MissionGet.ok_btn"); // A finish this quick meets a mission.
