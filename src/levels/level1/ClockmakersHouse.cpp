@@ -11,11 +11,16 @@ namespace {
 
 using Scenes = std::vector<SceneEntry>;
 
-/// The frame of `Item` after the empty one: the blue box as the moon key leaves it.
-enum : int { OpenBlueBox = Empty + 1 };
+/// The frames of `Item` after the empty one: items as their views leave them.
+enum : int { OpenBlueBox = Empty + 1, MeteredBattery, WiredBattery, SheetedBoard };
 
 /// The one item whose flag does not have its own number.
 constexpr int kBatteryTaken = 25;
+
+/// The electrometer fitted beside the battery, before the wire swings its needles.
+Flag meterFitted() {
+    return i_hit(11);
+}
 
 // The clues of the four locks, each seen in the view of an item.
 Flag needlesSwung() {
@@ -169,11 +174,12 @@ Scenes loft() {
 Scenes innerViews() {
     return {
         innerView("iner1", TapReveal("tube", puzzlesolved(2), Hook)),
-        innerView("iner2",
-                  UseTarget{.clip = "meter",
-                            .steps = {{.item = Electrometer, .sets = i_hit(11), .rest = "s2", .motion = Motion::Free},
-                                      {.item = Wire, .sets = needlesSwung(), .motion = Motion::Free}},
-                            .hint = 13}),
+        innerView(
+            "iner2",
+            UseTarget{.clip = "meter",
+                      .steps = {{.item = Electrometer, .sets = meterFitted(), .rest = "s2", .motion = Motion::Free},
+                                {.item = Wire, .sets = needlesSwung(), .motion = Motion::Free}},
+                      .hint = 13}),
         innerView("iner3", TapReveal("pouch", puzzlesolved(4), Sheet)),
         innerView("iner4", UseTarget{.clip = "board",
                                      .steps = {{.item = Sheet, .sets = sheetLaid(), .motion = Motion::Free}},
@@ -204,7 +210,10 @@ LevelTable clockmakersHouse() {
                         {RedBox, "iner5"},
                         {Tally, "iner6"},
                         {BlueBox, "iner7"}},
-        .looks = {{BlueBox, moonsSeen(), OpenBlueBox}},
+        .looks = {{BlueBox, moonsSeen(), OpenBlueBox},
+                  {Battery, needlesSwung(), WiredBattery},
+                  {Battery, meterFitted(), MeteredBattery},
+                  {Board, sheetLaid(), SheetedBoard}},
         .keptFlags = {skip1()},
         .playButtonsClick = true,
         .listsRepeatedHints = true,

@@ -119,11 +119,19 @@ TEST_F(ClockmakersHouse, TheWayOutStandsOpenForAMomentBeforeTheEnd) {
     play("until level.scene cong");
 }
 
-TEST_F(ClockmakersHouse, TheBlueBoxLooksOpenInItsSlotOnceTheMoonKeyHasOpenedIt) {
+TEST_F(ClockmakersHouse, ItemsLookInTheirSlotsAsTheirViewsLeftThem) {
     const auto pictureIn = [this](const char* slot) {
         return clip(slot)["picture"].children().front()->currentFrame();
     };
 
+    // The battery with the electrometer fitted, then wired; the board under the sheet.
+    continueIn("main3", {"i_hit11", "i_hit8"}, {house::Battery, house::Board});
+    EXPECT_EQ(pictureIn("mcContainer.i1"), house::Empty + 2);
+    EXPECT_EQ(pictureIn("mcContainer.i2"), house::Empty + 4);
+    continueIn("main3", {"i_hit11", "i_hit12"}, {house::Battery});
+    EXPECT_EQ(pictureIn("mcContainer.i1"), house::Empty + 3);
+
+    // The blue box, from the moment the moon key opens it.
     continueIn("main4", {}, {house::BlueBox, house::MoonKey});
     select(house::BlueBox);
     EXPECT_EQ(pictureIn("mcContainer.i1"), house::BlueBox);
