@@ -7,7 +7,9 @@ namespace qm {
 HintSheet::HintSheet(const LevelContext& context)
     : mcHintContainer_(context.gameMc["mcHintContainer"]), pages_(context.add("HintPages", mcHintContainer_)) {
     mcHintAdd(context);
+    // The whole sheet, its drawn close button and all, is what puts it away, so it shows the hand everywhere.
     mcHintContainer_.setChildrenInput(false);
+    mcHintContainer_.setHandCursor(true);
     mcHintContainer_.onPress([this] { hideHint(); });
 }
 
