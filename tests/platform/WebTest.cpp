@@ -62,6 +62,25 @@ TEST_F(WebTest, AnythingButAWholeBodyFailsWithItsReason) {
     EXPECT_THAT(fetch(LocalServer::refusingAddress()), HasSubstr("connect"));
 }
 
+TEST_F(WebTest, ATransferThatBringsTooLittleForTooLongFails) {
+    CurlWeb web(events, {.loopbackOnly = true, .stall = std::chrono::seconds(1)});
+    std::vector<std::string> reasons;
+    std::vector<Request> requests;
+    // Side by side, since each takes a second or two.
+    for (const Ending ending : {Ending::Silent, Ending::Stalled, Ending::Trickle}) {
+        const std::string path = "/" + std::to_string(requests.size());
+        server.reply(path, {.body = std::string(1000, 'x'), .ending = ending});
+        requests.push_back(web.get({
+            .url = server.address() + path,
+            .cap = kCap,
+            .done = [&](Result<Bytes> body) { reasons.push_back(body ? "a body" : body.error()); },
+        }));
+    }
+    settle(events);
+    EXPECT_THAT(reasons, testing::Each(HasSubstr("less than 256 bytes a second for 1 s")));
+    EXPECT_EQ(reasons.size(), 3U);
+}
+
 TEST_F(WebTest, TrustsOnlyTheRightCertificateAndNeverStepsDownFromIt) {
     LocalServer secure(LocalServer::Scheme::Https);
     const LocalServer stranger(LocalServer::Scheme::Https);

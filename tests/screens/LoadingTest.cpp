@@ -81,11 +81,32 @@ TEST_F(Loading, AnUnreachableOrUntrustedServerFailsAndHomeReturnsToTheChapter) {
     }
 }
 
-TEST_F(Loading, AStalledDownloadShowsItsProgressAndThenTheWeakConnection) {
+TEST_F(Loading, AStalledDownloadShowsItsProgressAndThenTheWeakConnectionAndCanBeLeft) {
     server.reply(serverPath(4), {.body = std::string(200'000, 'x'), .ending = Reply::Ending::Stalled});
     bootToTitle();
     chooseLevel(4);
     play("wait 29900\nexpect frame OnLoader 50\nexpect not visible weak\nwait 100\nexpect visible weak\nexpect fits");
+    play("tap mapbtn\nexpect tappable a4\nexpect not visible weak");
+}
+
+TEST_F(Loading, ADownloadThatBringsTooLittleForTooLongFailsAndIsRetried) {
+    options.stalledTransfer = std::chrono::seconds(1);
+    bootToTitle();
+    for (const Reply::Ending ending : {Reply::Ending::Silent, Reply::Ending::Trickle}) {
+        server.reply(serverPath(4), {.body = signedSample(4), .ending = ending});
+        expectFailure([this] { screen() == "game page" ? tap("refresBtn") : chooseLevel(4); }, "bytes a second");
+        play("expect not tappable mapbtn");
+    }
+    EXPECT_EQ(server.requestsFor(serverPath(4)), 2);
+    play("tap homebtn\nexpect tappable a4");
+}
+
+TEST_F(Loading, APackagedLevelCanBeLeftWhileItsAnimationPlays) {
+    bootToTitle();
+    chooseLevel(3);
+    play("wait 1000\ntap mapbtn\nwait 3000\nexpect level null\nexpect tappable a3");
+    chooseLevel(3);
+    play("until level.scene main1\nexpect not tappable mapbtn");
 }
 
 TEST_F(Loading, AfterAFailureTheRetryWaitsWithoutTellingOfAWeakConnection) {

@@ -43,6 +43,12 @@ void send(const Reply& reply, httplib::Response& response) {
     }
     if (reply.ending == Reply::Ending::Whole) {
         response.set_content(reply.body, kType);
+    } else if (reply.ending == Reply::Ending::Trickle) {
+        response.set_content_provider(reply.body.size(), kType,
+                                      [body = reply.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          std::this_thread::sleep_for(50ms);
+                                          return sink.write(&body[offset], 1);
+                                      });
     } else if (reply.ending == Reply::Ending::Endless) {
         response.set_chunked_content_provider(kType, [body = reply.body](std::size_t, httplib::DataSink& sink) {
             return sink.write(body.data(), body.size());
@@ -70,13 +76,21 @@ struct LocalServer::State {
     std::map<std::string, Reply> replies;
     std::filesystem::path served;
     std::vector<std::string> requests;
+    std::atomic<bool> stopping = false;
     std::jthread thread;
 
     void answer(const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         requests.push_back(request.target);
         const std::filesystem::path file = served.string() + request.path;
         if (const auto found = replies.find(request.path); found != replies.end()) {
+            if (found->second.ending == Reply::Ending::Silent) {
+                lock.unlock();
+                while (!stopping) {
+                    std::this_thread::sleep_for(5ms);
+                }
+                return;
+            }
             send(found->second, response);
         } else if (!served.empty() && is_regular_file(file)) {
             send({.body = contentOf(file)}, response);
@@ -108,6 +122,7 @@ LocalServer::LocalServer(Scheme scheme) : state_(std::make_unique<State>()) {
 }
 
 LocalServer::~LocalServer() {
+    state_->stopping = true;
     state_->server->stop();
 }
 

@@ -14,6 +14,8 @@ struct Reply {
         CutOff,  ///< Promises the whole body, sends half and hangs up.
         Stalled, ///< Promises the whole body, sends half and falls silent.
         Endless, ///< Repeats the body for ever.
+        Trickle, ///< Promises the whole body and sends it a byte at a time, twenty bytes a second.
+        Silent,  ///< Takes the request and never says a word, not even its status.
     };
 
     std::string body;

@@ -2,7 +2,6 @@
 
 #include "drive/Finger.h"
 #include "host/Host.h"
-#include "platform/system/CurlWeb.h"
 #include "platform/system/DiskFiles.h"
 #include "platform/system/Folders.h"
 #include "runtime/draw/Renderer.h"
@@ -27,8 +26,8 @@ Places placesOf(const DriverOptions& options) {
 struct Driver::Run {
     Run(const DriverOptions& options, const GameFactory& makeGame, Outbox& outbox)
         : clock(stage, options.clock), random(options.seed), audio(outbox), files(events, placesOf(options)),
-          web(events, {.caFile = options.settings.caFile, .loopbackOnly = true}), links(outbox),
-          device(events, web, options.device, options.network) {
+          web(events, {.caFile = options.settings.caFile, .loopbackOnly = true, .stall = options.stalledTransfer}),
+          links(outbox), device(events, web, options.device, options.network) {
         std::filesystem::create_directories(files.places().storage);
         files.setPermission(options.permission);
         stage.errorRaised.connect(scope, [this](const std::string& error) { firstError = firstError.value_or(error); });

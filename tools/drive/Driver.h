@@ -2,6 +2,7 @@
 
 #include "drive/VirtualDevice.h"
 #include "host/Game.h"
+#include "platform/system/CurlWeb.h"
 
 namespace qm {
 
@@ -23,6 +24,8 @@ struct DriverOptions {
     /// Nothing for a device without the device services.
     std::optional<DeviceDetails> device = DeviceDetails{.os = "Linux", .manufacturer = "BRK", .model = "Driver"};
     std::filesystem::path bundles; ///< In place of the packaged bundles' folder.
+    /// How long a web transfer may bring next to nothing before it fails.
+    std::chrono::seconds stalledTransfer = WebOptions().stall;
 };
 
 /// The real game with no window, no sound device and a virtual clock. It does only what a finger and a device can do.

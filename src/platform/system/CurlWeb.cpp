@@ -79,6 +79,10 @@ private:
         if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
             return Failure{"the answer is longer than " + std::to_string(cap_) + " bytes"};
         }
+        if (code == CURLE_OPERATION_TIMEDOUT) {
+            return Failure{"the server sent less than " + std::to_string(kSlowestTransfer) + " bytes a second for " +
+                           std::to_string(options_.stall.count()) + " s, or never answered"};
+        }
         return code == CURLE_OK ? Status() : Failure{curl_easy_strerror(code)};
     }
 
@@ -91,8 +95,11 @@ private:
         // Else a dropped transfer, and with it the app's exit, waits for a name lookup to give up.
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        // A slow server has all the time it needs. Only one that has gone away ends the transfer.
+        // A slow server has all the time it needs, as long as it keeps sending. One that has gone away ends the
+        // transfer at once, and one that has fallen all but silent once it has been so for a while.
         set(CURLOPT_TCP_KEEPALIVE, 1L);
+        set(CURLOPT_LOW_SPEED_LIMIT, kSlowestTransfer);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options_.stall.count()));
         set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap_));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);

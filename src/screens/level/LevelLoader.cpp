@@ -29,6 +29,9 @@ void LevelLoader::load(int level, Opener open) {
     shell_.place("bgpanel_mc", "bgmc", {});
     shell_["refresBtn"].onClick([this] { isPackaged(level_) ? refFunOffline() : refFun(); });
     shell_["homebtn"].onClick([this] { gaveUp.emit(); });
+    // However long the load takes, the player may give up on it.
+    shell_["mapbtn"].onClick([this] { gaveUp.emit(); });
+    shell_["mapbtn"].show();
 
     if (isPackaged(level_)) {
         Clip& animation = shell_["OffLoader"];
@@ -120,7 +123,11 @@ void LevelLoader::myDelayedFunction() {
 }
 
 Status LevelLoader::start(const LoadedBundle& bundle) const {
-    return bundle ? opener_(*bundle) : Failure{bundle.error()};
+    Status started = bundle ? opener_(*bundle) : Failure{bundle.error()};
+    if (started) {
+        shell_["mapbtn"].hide();
+    }
+    return started;
 }
 
 void LevelLoader::showFailure(std::string_view kind, const std::string& reason) {

@@ -20,7 +20,7 @@ public:
     /// The shell has just entered the level's frame. Leaving that frame drops the load.
     void load(int level, Opener open);
 
-    /// The player has chosen Home on the failure display.
+    /// The player has chosen the way back to the map, while the level loads or after it failed.
     Signal<> gaveUp;
 
     /// Whether the level comes with the app, and not from the asset server.
