@@ -61,7 +61,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       profile_(shell_, save_, sound_),
       title_(shell_, save_, language_, sound_, wallet_, progress_, profile_, comics_),
       map_(shell_, classes_, save_, progress_, completed_, sound_, notice_),
-      loader_(shell_, platform.files, platform.web, platform.settings),
+      loader_(shell_, save_, platform.files, platform.web, platform.settings),
       handOver_(level_, commonObj, sound_, language_, wallet_),
       host_(shell_, save_, progress_, levelSaves_, sound_, map_, loader_, handOver_),
       completion_(stage, save_, backup_, progress_, completed_, level_, sound_, comics_, help_),

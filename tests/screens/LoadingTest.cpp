@@ -69,6 +69,26 @@ TEST_F(Loading, EveryBadDownloadEndsOnTheFailureDisplayAndCanBeRetried) {
     play("tap refresBtn\nuntil level.scene main1\nexpect not visible failmsg\nexpect level.record.timeCount 7");
 }
 
+TEST_F(Loading, ALevelSignedAtALowerVersionThanOneAlreadyPlayedIsRefused) {
+    const auto serveAt = [this](SignedVersion version) {
+        server.serve(serverPath(4), publisher.sign(bundleName(4), sample(), version));
+    };
+    serveAt(2);
+    bootToTitle();
+    chooseLevel(4);
+    play("until level.scene main1\ntap toMap\nexpect saved SignedVersions.Kestrel_4 2");
+
+    kill();
+    bootToTitle();
+    serveAt(1);
+    expectFailure([this] { chooseLevel(4); }, "Kestrel_4 is refused: it is version 1, and version 2 was taken before");
+    serveAt(2);
+    play("tap refresBtn\nuntil level.scene main1\ntap toMap");
+    serveAt(3);
+    chooseLevel(4);
+    play("until level.scene main1\nexpect saved SignedVersions.Kestrel_4 3");
+}
+
 TEST_F(Loading, AnUnreachableOrUntrustedServerFailsAndHomeReturnsToTheChapter) {
     LocalServer untrusted(LocalServer::Scheme::Https);
     untrusted.serve(serverPath(11), signedSample(11));

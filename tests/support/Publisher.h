@@ -11,8 +11,8 @@ public:
     std::string keyHex() const { return hexOf(key()); }
 
     /// The signed file that publishes `payload` as `name`.
-    std::string sign(std::string_view name, std::string_view payload) const {
-        return std::string(textOf(qm::sign(secret_, name, bytesOf(payload))));
+    std::string sign(std::string_view name, std::string_view payload, SignedVersion version = 1) const {
+        return std::string(textOf(qm::sign(secret_, name, version, bytesOf(payload))));
     }
 
 private:

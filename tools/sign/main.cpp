@@ -32,7 +32,8 @@ Result<SecretKey> readKey(const fs::path& keyFile) {
     return Failure{keyFile.string() + " is not a key file"};
 }
 
-Status signFile(const fs::path& keyFile, const std::string& name, const fs::path& in, const fs::path& out) {
+Status signFile(const fs::path& keyFile, const std::string& name, SignedVersion version, const fs::path& in,
+                const fs::path& out) {
     const Result<SecretKey> key = readKey(keyFile);
     if (!key) {
         return Failure{key.error()};
@@ -41,7 +42,7 @@ Status signFile(const fs::path& keyFile, const std::string& name, const fs::path
     if (!payload) {
         return Failure{payload.error()};
     }
-    Status written = replaceFile(out, sign(*key, name, *payload));
+    Status written = replaceFile(out, sign(*key, name, version, *payload));
     if (written) {
         // A web server has to read it.
         std::error_code ignored;
@@ -58,6 +59,7 @@ int main(int count, char** arguments) {
     flags.require_subcommand(1);
     std::string keyFile;
     std::string name;
+    qm::SignedVersion version = 0;
     std::string in;
     std::string out;
 
@@ -66,12 +68,15 @@ int main(int count, char** arguments) {
     CLI::App* sign = flags.add_subcommand("sign", "Sign a bundle for publishing");
     sign->add_option("KEYFILE", keyFile, "The secret key")->required();
     sign->add_option("NAME", name, "What the game asks for it as, such as Kestrel_4")->required();
+    sign->add_option("VERSION", version, "Higher than that of the bundle it replaces; the game refuses a lower one")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
     sign->add_option("IN", in, "The bundle")->required();
     sign->add_option("OUT", out, "The signed bundle")->required();
     if (const std::optional<int> status = flags.read(count, arguments)) {
         return *status;
     }
 
-    const qm::Status done = keygen->parsed() ? qm::makeKey(keyFile) : qm::signFile(keyFile, name, in, out);
+    const qm::Status done = keygen->parsed() ? qm::makeKey(keyFile) : qm::signFile(keyFile, name, version, in, out);
     return done ? EXIT_SUCCESS : flags.fail(done.error());
 }

@@ -26,13 +26,29 @@ LoadedBundle loadBundle(Bytes file) {
     return loadFrom(block, *block);
 }
 
-LoadedBundle loadSignedBundle(Bytes file, std::string_view name, const std::optional<PublicKey>& publisherKey) {
+Result<PublishedBundle> loadPublishedBundle(Bytes file, std::string_view name,
+                                            const std::optional<PublicKey>& publisherKey, SignedVersion oldest) {
     if (file.size() > kMaxBundleBytes) {
         return Failure{"the signed bundle is too large"};
     }
     const auto block = std::make_shared<const Bytes>(std::move(file));
-    const Result<ByteView> payload = verify(publisherKey, name, *block);
-    return payload ? loadFrom(block, *payload) : Failure{payload.error()};
+    const Result<Signed> published = verify(publisherKey, name, *block, oldest);
+    if (!published) {
+        return Failure{published.error()};
+    }
+    LoadedBundle bundle = loadFrom(block, published->payload);
+    if (!bundle) {
+        return Failure{bundle.error()};
+    }
+    return PublishedBundle{.bundle = std::move(*bundle), .version = published->version};
+}
+
+LoadedBundle loadSignedBundle(Bytes file, std::string_view name, const std::optional<PublicKey>& publisherKey) {
+    Result<PublishedBundle> published = loadPublishedBundle(std::move(file), name, publisherKey, 0);
+    if (!published) {
+        return Failure{published.error()};
+    }
+    return std::move(published->bundle);
 }
 
 } // namespace qm

@@ -15,8 +15,19 @@ using LoadedBundle = Result<std::shared_ptr<const Bundle>>;
 /// keeps the file, whose pictures it shares rather than copies: move it in.
 LoadedBundle loadBundle(Bytes file);
 
-/// Loads a bundle that came from outside. It must carry the publisher's signature over `name` and its bytes, which is
-/// checked before anything is parsed; without a key every bundle is refused.
+/// A bundle that came from outside, and the version that its publisher gave it.
+struct PublishedBundle {
+    std::shared_ptr<const Bundle> bundle;
+    SignedVersion version = 0;
+};
+
+/// Loads a bundle that came from outside. It must carry the publisher's signature over `name`, its version and its
+/// bytes, at a version no lower than `oldest`; that is checked before anything is parsed. Without a key every bundle is
+/// refused.
+Result<PublishedBundle> loadPublishedBundle(Bytes file, std::string_view name,
+                                            const std::optional<PublicKey>& publisherKey, SignedVersion oldest);
+
+/// The same at any version.
 LoadedBundle loadSignedBundle(Bytes file, std::string_view name, const std::optional<PublicKey>& publisherKey);
 
 } // namespace qm

@@ -17,8 +17,8 @@ constexpr const char* kBundleStem = "Kestrel_";
 
 } // namespace
 
-LevelLoader::LevelLoader(ShellTimeline& shell, Files& files, Web& web, const Settings& settings)
-    : shell_(shell), files_(files), web_(web), settings_(settings),
+LevelLoader::LevelLoader(ShellTimeline& shell, MainSave& save, Files& files, Web& web, const Settings& settings)
+    : shell_(shell), files_(files), web_(web), settings_(settings), versions_(save),
       serverfile_path(settings.assetServer + "/quillmark_assets/assets/" + kBundleStem), scope_(shell.stage()) {
     shell_.entered.connect(scope_, [this](ShellFrame) { request_.cancel(); });
 }
@@ -101,12 +101,16 @@ void LevelLoader::jusDisplayprogress(std::size_t loaded, std::size_t total) {
 }
 
 void LevelLoader::jusDisplayloadComple(Bytes bytes) {
-    if (const Status started = start(loadSignedBundle(std::move(bytes), bundleName(), settings_.publisherKey));
-        started) {
-        GAnalytics_Leve_Loading(level_);
-    } else {
+    const std::string name = bundleName();
+    const Result<PublishedBundle> published =
+        loadPublishedBundle(std::move(bytes), name, settings_.publisherKey, versions_.oldest(name));
+    const Status started = published ? start(published->bundle) : Failure{published.error()};
+    if (!started) {
         jusDisplayError(started.error());
+        return;
     }
+    versions_.took(name, published->version);
+    GAnalytics_Leve_Loading(level_);
 }
 
 void LevelLoader::jusDisplayError(const std::string& reason) {
@@ -123,7 +127,11 @@ void LevelLoader::myDelayedFunction() {
 }
 
 Status LevelLoader::start(const LoadedBundle& bundle) const {
-    Status started = bundle ? opener_(*bundle) : Failure{bundle.error()};
+    return bundle ? start(*bundle) : Failure{bundle.error()};
+}
+
+Status LevelLoader::start(const std::shared_ptr<const Bundle>& bundle) const {
+    Status started = opener_(bundle);
     if (started) {
         shell_["mapbtn"].hide();
     }
