@@ -16,7 +16,8 @@ constexpr int kRewardCoins = 50;
 
 UpdateCheck::UpdateCheck(ShellTimeline& shell, MainSave& save, LanguageChoice& language, const Settings& settings,
                          Web& web, Links& links)
-    : shell_(shell), settings_(settings), web_(web), links_(links), IsUpdateClicked{save, "IsUpdateClicked", false},
+    : shell_(shell), settings_(settings), web_(web),
+      links_(links), IsUpdateClicked{save, "IsUpdateClicked", false}, UpdateOfferVer{save, "UpdateOfferVer"},
       CurrentVer(appDescriptor().version), scope_(shell.stage()) {
     shell_.onEnter(ShellFrame::Services, scope_, [this] { load_newgamefun(); });
     shell_.entered.connect(scope_, [this](ShellFrame) { offerRewardOnTitle(); });
@@ -43,6 +44,7 @@ void UpdateCheck::processXML(const XmlElement& descriptor) {
 
 void UpdateCheck::addUpdateFun() {
     shell_["updatepanel"].show();
+    UpdateOfferVer.store(CurrentVer);
     IsUpdateClicked.save(true);
 }
 
@@ -50,12 +52,19 @@ void UpdateCheck::Func() {
     links_.open(settings_.storePage());
 }
 
+bool UpdateCheck::rewardDue() const {
+    // A save from before the offers were dated has an empty version, which every version is newer than.
+    return *IsUpdateClicked && version1 == CurrentVer && isNewerVersion(CurrentVer, *UpdateOfferVer);
+}
+
 void UpdateCheck::offerRewardOnTitle() {
-    const bool due = *IsUpdateClicked && version1 == CurrentVer;
-    shell_["rewardPanel"].setVisible(due && shell_.on(ShellFrame::Title));
+    shell_["rewardPanel"].setVisible(rewardDue() && shell_.on(ShellFrame::Title));
 }
 
 void UpdateCheck::ClaimBonus() {
+    if (!rewardDue()) {
+        return;
+    }
     shell_["rewardPanel"].hide();
     rewardClaimed.emit(kRewardCoins);
     IsUpdateClicked.save(false);

@@ -42,6 +42,11 @@ TEST_F(UpdateCheckTest, ANewerVersionIsOfferedAndRewardedOnceWhenInstalled) {
             expect link air.com.BRK.QuillmarkHD
             tap updatepanel.closeBtn
             expect not visible updatepanel)");
+    EXPECT_EQ(readSave().get("UpdateOfferVer").asText(), appDescriptor().version);
+
+    // The same save as the player would have it after an update from 0.1, the version that was offered on.
+    kill();
+    seedSave({{"IsUpdateClicked", true}, {"UpdateOfferVer", "0.1"}});
 
     launchWithDescriptor(announcing(appDescriptor().version));
     play(R"(expect not visible updatepanel
@@ -52,6 +57,19 @@ TEST_F(UpdateCheckTest, ANewerVersionIsOfferedAndRewardedOnceWhenInstalled) {
             tap SaveMe
             tap ret
             expect not visible rewardPanel)");
+}
+
+TEST_F(UpdateCheckTest, AnAnnouncementThatComesAndGoesWithoutAnUpdatePaysNothing) {
+    // A save from before the offers were dated is given the benefit of the doubt, once.
+    seedSave({{"IsUpdateClicked", true}});
+    launchWithDescriptor(announcing(appDescriptor().version));
+    play("tap rewardPanel.claim\nexpect saved tcoin 50");
+    for (int round = 0; round < 3; ++round) {
+        launchWithDescriptor(announcing("99.0.0"));
+        play("expect visible updatepanel\nexpect saved IsUpdateClicked true");
+        launchWithDescriptor(announcing(appDescriptor().version));
+        play("expect not visible updatepanel\nexpect not visible rewardPanel\nexpect saved tcoin 50");
+    }
 }
 
 TEST_F(UpdateCheckTest, AnAnswerThatIsBrokenOrUntrustedChangesNothing) {
