@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace qm {
 namespace {
@@ -16,8 +17,38 @@ struct TextKind {
     const char* description;
 };
 
+/// Whether `authority` is a host and perhaps a port: "games.example", "127.0.0.1:8000", "[::1]:8000".
+bool isHostAndPort(std::string_view authority) {
+    std::size_t hostEnd = authority.find(':');
+    if (authority.starts_with('[')) {
+        hostEnd = authority.find(']');
+        if (hostEnd == std::string_view::npos) {
+            return false;
+        }
+        ++hostEnd;
+        if (hostEnd < authority.size() && authority[hostEnd] != ':') {
+            return false;
+        }
+    }
+    const std::string_view host = authority.substr(0, hostEnd);
+    if (host.empty() || host == "[]") {
+        return false;
+    }
+    if (hostEnd >= authority.size()) {
+        return true;
+    }
+    const std::string_view port = authority.substr(hostEnd + 1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    return error == std::errc() && end == port.data() + port.size() && number >= 1 && number <= 65535;
+}
+
 bool isServer(std::string_view text) {
-    return isWebUrl(text) && text.find_first_of("/?#@", text.find("//") + 2) == std::string_view::npos;
+    if (!isWebUrl(text)) {
+        return false;
+    }
+    const std::string_view authority = text.substr(text.find("//") + 2);
+    return authority.find_first_of("/?#@") == std::string_view::npos && isHostAndPort(authority);
 }
 
 bool isMailAddress(std::string_view text) {
@@ -30,6 +61,23 @@ constexpr TextKind kLink{[](std::string_view text) { return text.empty() || isWe
 constexpr TextKind kMail{isMailAddress, "a mail address"};
 constexpr TextKind kText{[](std::string_view) { return true; }, "a text in quotes"};
 constexpr TextKind kKey{[](std::string_view text) { return keyOfHex(text).has_value(); }, "64 hexadecimal digits"};
+
+/// A sort of path.
+struct PathKind {
+    bool (*isThere)(const std::filesystem::path&, std::error_code&);
+    const char* description;
+};
+
+constexpr PathKind kFile{[](const std::filesystem::path& path, std::error_code& error) {
+                             return std::filesystem::is_regular_file(path, error);
+                         },
+                         "a file"};
+constexpr PathKind kFolder{[](const std::filesystem::path& path, std::error_code& error) {
+                               return std::filesystem::is_directory(path, error);
+                           },
+                           "a folder"};
+/// The game makes it if it must.
+constexpr PathKind kFolderToBe{[](const std::filesystem::path&, std::error_code&) { return true; }, "a folder"};
 
 /// Takes settings out of a table. The first unfit value, or any key left over, is its complaint.
 class Reader {
@@ -56,11 +104,19 @@ public:
         });
     }
 
-    void read(std::string_view key, std::filesystem::path& value) {
+    /// A path from the file's folder.
+    void read(std::string_view key, std::filesystem::path& value, const PathKind& kind) {
+        const toml::node* node = table_.get(key);
+        const std::size_t line = node ? node->source().begin.line : 0;
         std::string text;
         read(key, text, kText);
-        if (!text.empty()) {
-            value = std::filesystem::absolute(file_).parent_path() / text;
+        if (text.empty()) {
+            return;
+        }
+        value = std::filesystem::absolute(file_).parent_path() / text;
+        if (std::error_code ignored; !kind.isThere(value, ignored)) {
+            complain(line, std::string(key) + " must name " + kind.description + " that exists, and " + value.string() +
+                               " is none");
         }
     }
 
@@ -92,9 +148,11 @@ private:
         }
     }
 
-    void complain(const toml::node& node, const std::string& what) {
+    void complain(const toml::node& node, const std::string& what) { complain(node.source().begin.line, what); }
+
+    void complain(std::size_t line, const std::string& what) {
         if (!complaint_) {
-            complaint_ = Failure{file_.string() + ":" + std::to_string(node.source().begin.line) + ": " + what};
+            complaint_ = Failure{file_.string() + ":" + std::to_string(line) + ": " + what};
         }
     }
 
@@ -127,7 +185,7 @@ Result<Settings> loadSettings(const std::filesystem::path& file) {
     reader.read("walkthrough_server", settings.walkthroughServer, kServer);
     reader.read("social_server", settings.socialServer, kServer);
     reader.read("publisher_key", settings.publisherKey);
-    reader.read("ca_file", settings.caFile);
+    reader.read("ca_file", settings.caFile, kFile);
     reader.read("store_details", settings.storeDetails, kLink);
     reader.read("store_search", settings.storeSearch, kLink);
     reader.read("follow_page", settings.followPage, kLink);
@@ -139,8 +197,8 @@ Result<Settings> loadSettings(const std::filesystem::path& file) {
     reader.read("adverts", settings.adverts);
     reader.read("advert_app_id", settings.advertAppId, kText);
     reader.read("advert_rewarded_unit", settings.advertRewardedUnit, kText);
-    reader.read("shared_storage", settings.sharedStorage);
-    reader.read("packaged_levels", settings.packagedLevels);
+    reader.read("shared_storage", settings.sharedStorage, kFolderToBe);
+    reader.read("packaged_levels", settings.packagedLevels, kFolder);
     if (std::optional<Failure> complaint = reader.complaint()) {
         return *complaint;
     }
