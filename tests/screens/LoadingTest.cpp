@@ -2,6 +2,8 @@
 #include "runtime/bundle/format/Zip.h"
 #include "support/SampleLevelTest.h"
 
+#include <thread>
+
 namespace qm {
 namespace {
 
@@ -119,6 +121,22 @@ TEST_F(Loading, ADownloadThatBringsTooLittleForTooLongFailsAndIsRetried) {
     }
     EXPECT_EQ(server.requestsFor(serverPath(4)), 2);
     play("tap homebtn\nexpect tappable a4");
+}
+
+TEST_F(Loading, ADownloadThatGivesUpNoLongerTellsOfAWeakConnection) {
+    // Longer than the driver waits for a request, so that the clock reaches the weak connection first; then the
+    // transfer gives up in real time.
+    options.stalledTransfer = std::chrono::seconds(6);
+    server.reply(serverPath(4), {.body = signedSample(4), .ending = Reply::Ending::Silent});
+    bootToTitle();
+    expectFailure(
+        [this] {
+            chooseLevel(4);
+            play("wait 31000\nexpect visible weak");
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+        },
+        "bytes a second");
+    play("expect not visible weak");
 }
 
 TEST_F(Loading, APackagedLevelCanBeLeftWhileItsAnimationPlays) {

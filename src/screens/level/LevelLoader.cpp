@@ -141,6 +141,8 @@ Status LevelLoader::start(const std::shared_ptr<const Bundle>& bundle) const {
 void LevelLoader::showFailure(std::string_view kind, const std::string& reason) {
     logLine("Cannot load " + bundleName() + ": " + reason);
     shell_["failmsg"].gotoAndStop(kind);
+    // A download that gave up has stopped taking a while.
+    shell_["weak"].hide();
     setFailureVisible(true);
 }
 
