@@ -109,8 +109,7 @@ void Inspector::inspectMainSave(const Driver& driver, const Record& save) {
     }
     // A restore goes back to the backup, however old that is. Its copy runs beside the game and may reach the disk
     // before the game hears that it has ended, while the backup screen still shows its progress.
-    const bool restored =
-        !clipsAt(driver.stage(), "RS_POP").empty() || !clipsAt(driver.stage(), "pros").empty();
+    const bool restored = !clipsAt(driver.stage(), "RS_POP").empty() || !clipsAt(driver.stage(), "pros").empty();
     if (!restored && !std::ranges::includes(finished, finished_)) {
         throw Finding("a finished level is forgotten");
     }
