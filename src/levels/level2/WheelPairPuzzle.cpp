@@ -8,8 +8,8 @@ namespace {
 
 constexpr Millis kCheckButtonReturn{100};
 constexpr double kSwingSeconds = 0.2;
-/// The six lit marks stay in view so long before the way on.
-constexpr Millis kUntilReward{600};
+/// The six lit marks stay in view so long before the way on, long enough to read the last pair's.
+constexpr Millis kUntilReward{1300};
 constexpr double kDegreesPerStep = 360.0 / WheelPair::kPositions;
 
 /// One visit to the safe. It lives as long as the clip `puz61`.
@@ -63,6 +63,8 @@ private:
         Clip& ck = puz61_["ck"];
         ck.scope().after(kCheckButtonReturn, [&ck] { ck.gotoAndStop(1); });
         if (wheels_.solved()) {
+            // The finished wheels take no more turns while they are in view.
+            puz61_.setInput(false);
             play_.solve(puzzle_, kUntilReward);
         }
     }
