@@ -10,8 +10,8 @@ using Direction = TileBoard::Direction;
 
 constexpr Millis kStepTime{300};
 constexpr double kGlideSeconds = 0.25;
-/// The finished board stays in view so long before the way on.
-constexpr Millis kUntilReward{600};
+/// The finished board stays in view so long, from the moment its last tile comes to rest, before the way on.
+constexpr Millis kUntilReward{1300};
 
 /// One visit's board. Its clip's listeners and the timer of a slide share it, so it outlasts the clip until the tile
 /// has come to rest.
@@ -89,7 +89,8 @@ private:
     void checky() {
         glowing_ = 0;
         if (puzz1_) {
-            puzz1_->setInput(true);
+            // The finished board takes no more presses while it is in view.
+            puzz1_->setInput(!board_.solved());
             show();
         }
         if (board_.solved()) {
