@@ -20,6 +20,7 @@ constexpr int kQuillKey = 13;
 constexpr int kSteelKey = 19;
 constexpr int kKnife = 8;
 constexpr int kBox = 15;
+constexpr int kLever = 21;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -88,6 +89,7 @@ TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
     const Opening openings[] = {
         {"zoom20", gameIn("zoom20", {"i_hit4", "i_hit5"}, {kMooringStone}), kMooringStone, "lpuz1", 108, "main2"},
         {"zoom22", gameIn("zoom22", {}, {kSteelKey}), kSteelKey, "dpuz2", 38, "main4"},
+        {"zoom17", gameIn("zoom17", {}, {kLever}), kLever, "puz4", 51, "zoom30"},
         {"zoom21", gameIn("zoom21", {"i_hit8", "i_hit9", "i_hit10"}, {kQuillKey}), kQuillKey, "dpuz1", 82, "cong"},
     };
     for (const Opening& opening : openings) {
