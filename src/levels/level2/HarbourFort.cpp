@@ -37,8 +37,8 @@ enum : Item {
     Empty,
 };
 
-/// The frames of `Item` after the empty one: the bag and the box as their views leave them.
-enum : int { CutBag = Empty + 1, OpenBox };
+/// The frames of `Item` after the empty one: the bag, the box and the gas bottle as their views leave them.
+enum : int { CutBag = Empty + 1, OpenBox, ValvedGas, MeltedGas, BurntOutGas };
 
 /// Shows in a room what is picked up in the close-up of the same number.
 HiddenOnce lying(int object) {
@@ -230,7 +230,11 @@ LevelTable harbourFort() {
                         {Bishop, "iner3"},
                         {Box, "iner4"},
                         {CluePaper, "iner5"}},
-        .looks = {{HandBag, i_hit(12), CutBag}, {Box, i_hit(20), OpenBox}},
+        .looks = {{HandBag, i_hit(12), CutBag},
+                  {Box, i_hit(20), OpenBox},
+                  {Gas, obj_taken(32), BurntOutGas},
+                  {Gas, i_hit(14), MeltedGas},
+                  {Gas, i_hit(13), ValvedGas}},
         .innerWindowFunc = {emptyBox},
         .onViewClosed = {emptyBox, Removes{{HandBag}, obj_taken(31)}, Removes{{Gas}, obj_taken(32)}},
     };

@@ -108,7 +108,7 @@ TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
     }
 }
 
-TEST_F(HarbourFort, TheBagAndTheBoxLookOpenedInTheirSlotsOnceTheirViewsHaveOpenedThem) {
+TEST_F(HarbourFort, TheBagTheBoxAndTheGasBottleLookAsTheirViewsLeftThemInTheirSlots) {
     const auto pictureIn = [this](const char* slot) {
         return clip(slot)["picture"].children().front()->currentFrame();
     };
@@ -126,6 +126,14 @@ TEST_F(HarbourFort, TheBagAndTheBoxLookOpenedInTheirSlotsOnceTheirViewsHaveOpene
     select(kBox);
     tap("BoxContentView");
     EXPECT_EQ(pictureIn("mcContainer.i1"), 26);
+
+    // The gas bottle: its valve on; its pipe on too and the ice melted; the rook taken from the puddle.
+    const std::pair<std::initializer_list<const char*>, int> bottles[] = {
+        {{"i_hit13"}, 27}, {{"i_hit13", "i_hit14"}, 28}, {{"i_hit13", "i_hit14", "obj_taken32"}, 29}};
+    for (const auto& [flags, picture] : bottles) {
+        continueIn("main3", flags, {kGas});
+        EXPECT_EQ(pictureIn("mcContainer.i1"), picture);
+    }
 }
 
 TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
