@@ -90,7 +90,7 @@ Scenes quay() {
         room("main1", lying(1), lying(2), lying(3), Cache{"puz1", i_hit(1), 14, "zoom14"},
              Cache{"puz2", i_hit(2), 15, "zoom15"},
              StateDisplay{"lpuz1", {{i_hit(4), "a2"}, {i_hit(5), "a3"}, {i_hit(6), "a4"}}},
-             ShownIf{i_hit(6), {"main2"}}),
+             ShownIf{i_hit(6), {"main2"}}, HiddenOnce{i_hit(6), {"zoom20.glint"}}),
         closeUp("zoom1", back, PickupProp{Flint}),
         closeUp("zoom2", back, PickupProp{MooringStone}),
         closeUp("zoom3", back, PickupProp{.item = MooringStone, .object = 3}),
