@@ -39,7 +39,12 @@ PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, con
         satchel_.bar().setLooks([this](Item item) {
             const auto found = std::ranges::find_if(
                 table_.looks, [this, item](const ItemLook& look) { return look.item == item && holds(look.when); });
-            return found == table_.looks.end() ? item : found->looksLike;
+            if (found == table_.looks.end()) {
+                return item;
+            }
+            // Once the whole has been taken, what is left of the part in its own slot is nothing: the slot stands
+            // empty until the level's rules take it away, rather than showing the whole twice.
+            return carries(found->looksLike) ? table_.LastFNo : found->looksLike;
         });
         satchel_.select(satchel_.selected());
     }
@@ -141,6 +146,24 @@ void PlayScreen::OncompleteFunction1() {
     holdInput(animating_);
     context_.parentContainer.AchieveFun17(1);
     run(table_.afterPickUp);
+    closeEmptiedView();
+}
+
+void PlayScreen::closeEmptiedView() {
+    if (over() || entry_->kind != SceneEntry::Kind::InnerView) {
+        return;
+    }
+    const auto shown = std::ranges::find(table_.inspectable, entry_->label, &Inspectable::view);
+    // The view of an item that has left the inventory has nothing more to show; it closes as its button would.
+    if (shown != table_.inspectable.end() && !carries(shown->item)) {
+        closeView();
+    }
+}
+
+void PlayScreen::closeView() {
+    run(table_.onViewClosed);
+    data_.SetFrame();
+    goTo(lastFrame_);
 }
 
 void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
@@ -163,9 +186,7 @@ void PlayScreen::zoomFun(const std::string& tapped) {
         goTo(backFrame);
     } else if (tapped == kCloseButton) {
         context_.playClick();
-        run(table_.onViewClosed);
-        data_.SetFrame();
-        goTo(lastFrame_);
+        closeView();
     } else if (namesScene(tapped)) {
         context_.playClick();
         goTo(tapped);

@@ -52,6 +52,9 @@ private:
     void checkToShowHint(const std::string& pressed);
     /// A picked-up item has come to rest.
     void OncompleteFunction1();
+    /// Leaves an inner view whose item has just gone from the inventory.
+    void closeEmptiedView();
+    void closeView();
     /// The shell has answered a request to skip the level.
     void level_skipfun(bool granted);
     void timerfun();

@@ -227,9 +227,11 @@ UseTarget MicroscopeView() {
 
 Scenes innerViews() {
     return {
-        innerView(
-            "iner1", Hint{10, !i_hit(12)},
-            UseTarget{.clip = "welding", .steps = {{.item = WeldingBit, .sets = i_hit(12)}}, .offers = {WeldingCable}}),
+        innerView("iner1", Hint{10, !i_hit(12)},
+                  // The view may be closed while the bit screws in: the welding cable then waits in it.
+                  UseTarget{.clip = "welding",
+                            .steps = {{.item = WeldingBit, .sets = i_hit(12), .motion = Motion::Free}},
+                            .offers = {WeldingCable}}),
         innerView("iner2", TapReveal("paper", i_hit(13), Motion::Locked)),
         innerView("iner3", Hint{11, !(i_hit(18) && i_hit(19) && i_hit(20) && i_hit(21))}, MicroscopeView()),
     };

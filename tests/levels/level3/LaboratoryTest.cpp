@@ -65,6 +65,28 @@ TEST_F(Laboratory, TheCablesInTheirSlotShowTheTorchOnceTheBitIsIn) {
     EXPECT_EQ(picture(), kWeldingCable);
 }
 
+TEST_F(Laboratory, TheCablesViewClosesAtOnceAndOnceTheWeldingCableIsTakenFromIt) {
+    constexpr int kWeldingBit = 1;
+    constexpr int kEmptySlot = 25;
+    continueIn("main1", {}, {kWeldingBit, kCables});
+    const auto picture = [this](int slot) {
+        return clip(numberedKey("mcContainer.i", slot) + ".picture").children().front()->currentFrame();
+    };
+    select(kCables);
+    select(kWeldingBit);
+    // The first tap on the close button leaves, even while the bit still screws in.
+    play("tap welding\nwait 100\ntap closeBtn\nexpect level.scene main1");
+    EXPECT_EQ(picture(1), kWeldingCable);
+    select(kCables);
+    // The welding cable lands on top; the cables' slot, below it, stands empty until it goes, and the view, which
+    // would have nothing left to show, closes with it.
+    play("tap obj6\nwait 550");
+    EXPECT_EQ(picture(1), kWeldingCable);
+    EXPECT_EQ(picture(2), kEmptySlot);
+    play("until level.scene main1");
+    EXPECT_THAT(level().items, ElementsAre(kWeldingCable));
+}
+
 TEST_F(Laboratory, AnOpenDoorLeadsOnFromItsCloseUpOnlyOnce) {
     continueIn("main1", {"i_hit2", "i_hit3", "i_hit4", "i_hit11"});
     play("tap zoom6\nwait 100\nexpect level.scene main2\n"
