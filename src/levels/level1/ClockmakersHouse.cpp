@@ -12,7 +12,7 @@ namespace {
 using Scenes = std::vector<SceneEntry>;
 
 /// The frames of `Item` after the empty one: items as their views leave them.
-enum : int { OpenBlueBox = Empty + 1, MeteredBattery, WiredBattery, SheetedBoard };
+enum : int { OpenBlueBox = Empty + 1, MeteredBattery, WiredBattery, SheetedBoard, OpenTube, OpenPouch, OpenRedBox };
 
 /// The one item whose flag does not have its own number.
 constexpr int kBatteryTaken = 25;
@@ -37,6 +37,19 @@ Flag notchesSeen() {
 
 Flag moonsSeen() {
     return i_hit(17);
+}
+
+// The inspected items that their views open.
+Flag tubeOpened() {
+    return puzzlesolved(2);
+}
+
+Flag pouchOpened() {
+    return puzzlesolved(4);
+}
+
+Flag redBoxOpened() {
+    return i_hit(27);
 }
 
 /// A part of an inspected item that one tap opens.
@@ -173,14 +186,14 @@ Scenes loft() {
 
 Scenes innerViews() {
     return {
-        innerView("iner1", TapReveal("tube", puzzlesolved(2), Hook)),
+        innerView("iner1", TapReveal("tube", tubeOpened(), Hook)),
         innerView(
             "iner2",
             UseTarget{.clip = "meter",
                       .steps = {{.item = Electrometer, .sets = meterFitted(), .rest = "s2", .motion = Motion::Free},
                                 {.item = Wire, .sets = needlesSwung(), .motion = Motion::Free}},
                       .hint = 13}),
-        innerView("iner3", TapReveal("pouch", puzzlesolved(4), Sheet)),
+        innerView("iner3", TapReveal("pouch", pouchOpened(), Sheet)),
         innerView("iner4", UseTarget{.clip = "board",
                                      .steps = {{.item = Sheet, .sets = sheetLaid(), .motion = Motion::Free}},
                                      .hint = 14}),
@@ -188,7 +201,7 @@ Scenes innerViews() {
                                     .button = "lock2",
                                     .code = {7, 4, 6, 3},
                                     .needs = sheetLaid(),
-                                    .solved = i_hit(27),
+                                    .solved = redBoxOpened(),
                                     .removes = {Board},
                                     .offers = {Electrometer},
                                     .hint = 15,
@@ -213,7 +226,10 @@ LevelTable clockmakersHouse() {
         .looks = {{BlueBox, moonsSeen(), OpenBlueBox},
                   {Battery, needlesSwung(), WiredBattery},
                   {Battery, meterFitted(), MeteredBattery},
-                  {Board, sheetLaid(), SheetedBoard}},
+                  {Board, sheetLaid(), SheetedBoard},
+                  {Tube, tubeOpened(), OpenTube},
+                  {Pouch, pouchOpened(), OpenPouch},
+                  {RedBox, redBoxOpened(), OpenRedBox}},
         .keptFlags = {skip1()},
         .playButtonsClick = true,
         .listsRepeatedHints = true,

@@ -131,6 +131,19 @@ TEST_F(ClockmakersHouse, ItemsLookInTheirSlotsAsTheirViewsLeftThem) {
     continueIn("main3", {"i_hit11", "i_hit12"}, {house::Battery});
     EXPECT_EQ(pictureIn("mcContainer.i1"), house::Empty + 3);
 
+    // The tube, the pouch and the red box, opened in their views and emptied before they are closed.
+    const std::tuple<const char*, Item, int> opened[] = {
+        {"puzzlesolved2", house::Tube, house::Empty + 5},
+        {"puzzlesolved4", house::Pouch, house::Empty + 6},
+        {"i_hit27", house::RedBox, house::Empty + 7},
+    };
+    for (const auto& [flag, item, look] : opened) {
+        continueIn("main3", {}, {item});
+        EXPECT_EQ(pictureIn("mcContainer.i1"), item) << flag;
+        continueIn("main3", {flag}, {item});
+        EXPECT_EQ(pictureIn("mcContainer.i1"), look) << flag;
+    }
+
     // The blue box, from the moment the moon key opens it.
     continueIn("main4", {}, {house::BlueBox, house::MoonKey});
     select(house::BlueBox);
