@@ -121,7 +121,7 @@ Scenes study() {
                          .removes = {Battery},
                          .offers = {Saw},
                          .hint = 7}),
-        closeUp("zoom61", backTo("main3"), TokenSlidePuzzle{tokens}),
+        closeUp("zoom61", backTo("main3"), TokenSlidePuzzle{tokens, tokenBox}),
     };
 }
 

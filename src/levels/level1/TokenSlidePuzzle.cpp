@@ -1,19 +1,19 @@
 #include "levels/level1/TokenSlidePuzzle.h"
 
+#include "levels/level1/SolvedBox.h"
 #include "levels/level1/rules/TokenBoard.h"
 #include "runtime/amf/Record.h"
 
 namespace qm {
 namespace {
 
-constexpr Millis kUntilReward{300};
 constexpr int kTokenFrame = 1;
 constexpr int kEmptyFrame = 2;
 
 /// One visit to the board. It lives as long as its clip.
 class TokenSlideView {
 public:
-    TokenSlideView(SkippablePuzzle puzzle, Clip& clip, Play& play)
+    TokenSlideView(TokenSlidePuzzle puzzle, Clip& clip, Play& play)
         : puzzle_(std::move(puzzle)), clip_(clip), play_(play) {}
 
     void begin() {
@@ -34,7 +34,7 @@ private:
         board_.push(button);
         show();
         if (board_.solved()) {
-            play_.solve(puzzle_, kUntilReward);
+            solveAndOpenBox(play_, puzzle_.puzzle, puzzle_.box);
         }
     }
 
@@ -42,12 +42,11 @@ private:
         for (int cell = 1; cell <= TokenBoard::kCells; ++cell) {
             clip_[numberedKey("q", cell)].gotoAndStop(board_.hasToken(cell) ? kTokenFrame : kEmptyFrame);
         }
-        for (int button = 1; button <= TokenBoard::kButtons; ++button) {
-            clip_[numberedKey("n", button)].setInput(!board_.solved());
-        }
+        // The finished board takes no more presses while it is in view.
+        clip_.setInput(!board_.solved());
     }
 
-    SkippablePuzzle puzzle_;
+    TokenSlidePuzzle puzzle_;
     Clip& clip_;
     Play& play_;
     TokenBoard board_;
@@ -58,7 +57,7 @@ private:
 void TokenSlidePuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
     Clip& clip = play["TokenSlidePuzzle"];
-    clip.attach<TokenSlideView>(puzzle, clip, play).begin();
+    clip.attach<TokenSlideView>(*this, clip, play).begin();
 }
 
 } // namespace qm

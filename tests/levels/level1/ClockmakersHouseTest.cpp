@@ -241,6 +241,14 @@ TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
     play("tap box.obj14\nuntil level.items [14]");
 }
 
+TEST_F(ClockmakersHouse, AFinishedPuzzleStaysInViewAndThenItsBoxIsSeenOpening) {
+    continueIn("zoom61");
+    play("include steps/level1/tokens.drive\ntap n2\nwait 1250\nexpect level.scene zoom61\nexpect not tappable "
+         "reset_btn\n"
+         "wait 100\nexpect level.scene zoom18\nexpect level.locked true\nexpect not visible obj14\n"
+         "until level.locked false\nexpect tappable obj14");
+}
+
 TEST_F(ClockmakersHouse, APlayerWhoLeavesTheSolvedWheelsStaysWhereTheyAre) {
     continueIn("zoom62");
     play("include steps/level1/wheels.drive\ntap n2\nuntil level.record.puzzlesolved62 true\n"
