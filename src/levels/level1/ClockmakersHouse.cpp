@@ -180,7 +180,7 @@ Scenes loft() {
                           .steps = {{.item = Wheel, .sets = grilleRaised}},
                           .hint = 11,
                           .offers = {GreatSpanner}}),
-        closeUp("zoom62", backTo("main4"), WheelSwapPuzzle{wheels}),
+        closeUp("zoom62", backTo("main4"), WheelSwapPuzzle{wheels, wheelBox}),
     };
 }
 

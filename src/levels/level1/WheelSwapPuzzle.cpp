@@ -1,5 +1,6 @@
 #include "levels/level1/WheelSwapPuzzle.h"
 
+#include "levels/level1/SolvedBox.h"
 #include "levels/level1/rules/WheelRing.h"
 #include "runtime/amf/Record.h"
 
@@ -7,13 +8,12 @@ namespace qm {
 namespace {
 
 constexpr double kMeetingSeconds = 0.5;
-constexpr Millis kUntilReward{500};
 constexpr Glow kInMotion{.blur = 25};
 
 /// One visit to the ring. It lives as long as its clip, so leaving the view drops a swap that is under way.
 class WheelSwapView {
 public:
-    WheelSwapView(SkippablePuzzle puzzle, Clip& clip, Play& play)
+    WheelSwapView(WheelSwapPuzzle puzzle, Clip& clip, Play& play)
         : puzzle_(std::move(puzzle)), clip_(clip), play_(play) {}
 
     void begin() {
@@ -55,11 +55,12 @@ private:
     }
 
     void endSwap(int button) {
-        clip_.setInput(true);
         ring_.exchange(button);
+        // The finished wheels take no more presses while they are in view.
+        clip_.setInput(!ring_.solved());
         show();
         if (ring_.solved()) {
-            play_.solve(puzzle_, kUntilReward);
+            solveAndOpenBox(play_, puzzle_.puzzle, puzzle_.box);
         }
     }
 
@@ -70,7 +71,7 @@ private:
         }
     }
 
-    SkippablePuzzle puzzle_;
+    WheelSwapPuzzle puzzle_;
     Clip& clip_;
     Play& play_;
     WheelRing ring_;
@@ -82,7 +83,7 @@ private:
 void WheelSwapPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
     Clip& clip = play["WheelSwapPuzzle"];
-    clip.attach<WheelSwapView>(puzzle, clip, play).begin();
+    clip.attach<WheelSwapView>(*this, clip, play).begin();
 }
 
 } // namespace qm

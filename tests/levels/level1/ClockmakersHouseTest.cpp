@@ -242,11 +242,26 @@ TEST_F(ClockmakersHouse, TheTokenPuzzleIsSolvedAtThePushAndOnlyTheJumpWaits) {
 }
 
 TEST_F(ClockmakersHouse, AFinishedPuzzleStaysInViewAndThenItsBoxIsSeenOpening) {
-    continueIn("zoom61");
-    play("include steps/level1/tokens.drive\ntap n2\nwait 1250\nexpect level.scene zoom61\nexpect not tappable "
-         "reset_btn\n"
-         "wait 100\nexpect level.scene zoom18\nexpect level.locked true\nexpect not visible obj14\n"
-         "until level.locked false\nexpect tappable obj14");
+    struct Finish {
+        const char* scene;
+        const char* steps;
+        const char* solved;
+        const char* inView; ///< What the finished puzzle shows while it stays.
+        const char* reward;
+    };
+    const Finish finishes[] = {
+        {"zoom61", "tokens", "puzzlesolved61", "expect frame q7 1\nexpect frame q3 2", "zoom18"},
+        {"zoom62", "wheels", "puzzlesolved62", "expect frame v1 2\nexpect frame v4 2\nexpect frame v7 2", "zoom24"},
+    };
+    for (const Finish& finish : finishes) {
+        continueIn(finish.scene);
+        const std::string finished = std::string("include steps/level1/") + finish.steps +
+                                     ".drive\ntap n2\nuntil level.record." + finish.solved + " true\n";
+        play(finished + "wait 1250\nexpect level.scene " + finish.scene + "\nexpect not tappable reset_btn\n" +
+             finish.inView + "\nwait 100\nexpect level.scene " + finish.reward +
+             "\nexpect level.locked true\nuntil level.locked false");
+        EXPECT_EQ(clip("box").currentFrame(), clip("box").totalFrames()) << finish.scene;
+    }
 }
 
 TEST_F(ClockmakersHouse, APlayerWhoLeavesTheSolvedWheelsStaysWhereTheyAre) {
