@@ -1,6 +1,7 @@
 #include "levels/level1/Tutorial.h"
 
 #include "engine/Level.h"
+#include "engine/props/Motion.h"
 #include "levels/level1/Items.h"
 #include "runtime/amf/Record.h"
 
@@ -8,6 +9,8 @@ namespace qm::house {
 namespace {
 
 constexpr Millis kSkipViewTime{500};
+/// How long the close-up that frees the door stays in view before the room shows the door swinging open.
+constexpr Millis kFreedDoorInView{700};
 
 When teaching() {
     return !skip1();
@@ -25,6 +28,19 @@ Flag boltDrawn() {
 
 When doorOpen() {
     return padlockBroken() && boltDrawn();
+}
+
+/// The door has just been freed in a close-up: that stays in view a moment, taking no taps, and then the room shows the
+/// door swinging open.
+void showDoorSwinging(Play& play) {
+    play.enablefalse();
+    play.scene().scope().after(kFreedDoorInView, [&play] {
+        Play& game = play;
+        game.goTo("main1");
+        Clip& door = game["wayOn"];
+        door.gotoAndStop(1);
+        moveProp(game, door, door.totalFrames(), Motion::Locked, [] {});
+    });
 }
 
 /// The tutorial asked for the first hint, and for the second.
@@ -118,10 +134,11 @@ struct GuidedTarget {
                 }
             }
         });
-        target(prop)(play);
+        target(prop, play.holds(doorOpen()))(play);
     }
 
-    UseTarget target(Clip& prop) const {
+    /// `doorWasOpen`: at the entry to the close-up.
+    UseTarget target(Clip& prop, bool doorWasOpen) const {
         const auto hidePointers = [&prop](Play& play) {
             for (const ClipPtr& child : prop.children()) {
                 if (child->className() == "Pointer") {
@@ -142,9 +159,16 @@ struct GuidedTarget {
                                         play.set(selected);
                                     }});
         }
-        target.atEnd = [hidePointers](Play& play) {
+        target.atEnd = [hidePointers, doorWasOpen](Play& play) {
             hidePointers(play);
-            GoesTo{"main1", doorOpen()}(play);
+            if (!play.holds(doorOpen())) {
+                return;
+            }
+            if (doorWasOpen) {
+                play.goTo("main1");
+            } else {
+                showDoorSwinging(play);
+            }
         };
         return target;
     }
