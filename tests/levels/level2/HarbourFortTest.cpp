@@ -128,10 +128,11 @@ TEST_F(HarbourFort, TheBagTheBoxAndTheGasBottleLookAsTheirViewsLeftThemInTheirSl
     EXPECT_EQ(pictureIn("mcContainer.i1"), 26);
 
     // The gas bottle: its valve on; its pipe on too and the ice melted; the rook taken from the puddle.
-    const std::pair<std::initializer_list<const char*>, int> bottles[] = {
-        {{"i_hit13"}, 27}, {{"i_hit13", "i_hit14"}, 28}, {{"i_hit13", "i_hit14", "obj_taken32"}, 29}};
-    for (const auto& [flags, picture] : bottles) {
-        continueIn("main3", flags, {kGas});
+    const std::pair<Record, int> bottles[] = {{gameIn("main3", {"i_hit13"}, {kGas}), 27},
+                                              {gameIn("main3", {"i_hit13", "i_hit14"}, {kGas}), 28},
+                                              {gameIn("main3", {"i_hit13", "i_hit14", "obj_taken32"}, {kGas}), 29}};
+    for (const auto& [game, picture] : bottles) {
+        continueLevel(2, game);
         EXPECT_EQ(pictureIn("mcContainer.i1"), picture);
     }
 }
