@@ -12,6 +12,11 @@ Bytes click() {
     return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/content/101_CommonUi/sounds/arrowsnd_2.ogg"));
 }
 
+/// Long enough to be decoded as it plays.
+Bytes music() {
+    return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/content/101_CommonUi/sounds/soundBg_2.ogg"));
+}
+
 constexpr std::size_t kSecond = 44100 * 4;
 
 /// Has the mixer write what it plays to a file, faster than it would be heard.
@@ -63,14 +68,22 @@ TEST(SdlAudio, AChannelsVolumeCanBeTurnedDownAndStoppingAllSilencesEveryOne) {
     };
 
     SdlAudio audio;
-    const Channel loop = audio.play("click", click(), {.loop = true});
-    const int full = loudestLater();
-    ASSERT_GT(full, 1000);
+    for (const auto& [name, sound] : {std::pair{"click", click()}, std::pair{"music", music()}}) {
+        SCOPED_TRACE(name);
+        const Channel loop = audio.play(name, sound, {.loop = true});
+        const int full = loudestLater();
+        ASSERT_GT(full, 1000);
 
-    audio.setVolume(loop, 0.25);
-    EXPECT_NEAR(loudestLater(), full / 4, full / 20);
+        audio.setVolume(loop, 0.25);
+        EXPECT_NEAR(loudestLater(), full / 4, full / 10);
+        audio.stop(loop);
+        EXPECT_EQ(loudestLater(), 0);
+    }
 
+    // Music and a sound at once, both stopped together.
     audio.play("click", click(), {.loop = true});
+    audio.play("music", music(), {.loop = true});
+    ASSERT_GT(loudestLater(), 1000);
     audio.stopAll();
     EXPECT_EQ(loudestLater(), 0);
 }

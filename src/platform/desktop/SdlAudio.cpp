@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -19,6 +20,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 2048;
 /// A longer sound, which is music, is not kept decoded once it has stopped and another starts.
 constexpr Uint32 kMaxKeptBytes = 1 << 20;
+/// A file longer than this is music, minutes of it: it is decoded bit by bit as it plays, not whole beforehand, where
+/// it would take some tens of MiB. Only one such sound plays at a time; a second takes the place of the first.
+constexpr std::size_t kLargestDecodedWhole = 256 << 10;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
@@ -32,6 +36,7 @@ class SdlAudio::Mixer {
 public:
     ~Mixer() {
         stopAll();
+        endMusic();
         voices_ = {};
         decoded_.clear();
         if (open_ == true) {
@@ -41,7 +46,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void play(Channel channel, const std::string& name, const Bytes& ogg, Playback playback) {
+    void play(Channel channel, const std::string& name, Bytes ogg, Playback playback) {
+        if (ogg.size() > kLargestDecodedWhole) {
+            return stream(channel, name, std::move(ogg), playback);
+        }
         const int voice = open() ? Mix_GroupAvailable(-1) : -1;
         const Chunk chunk = voice < 0 ? nullptr : decode(name, ogg);
         if (chunk) {
@@ -52,12 +60,18 @@ public:
     }
 
     void setVolume(Channel channel, double volume) {
+        if (music_ && channel == musicChannel_) {
+            Mix_VolumeMusic(mixerVolume(volume));
+        }
         if (const std::optional<int> voice = voiceOf(channel)) {
             Mix_Volume(*voice, mixerVolume(volume));
         }
     }
 
     void stop(Channel channel) {
+        if (music_ && channel == musicChannel_) {
+            Mix_HaltMusic();
+        }
         if (const std::optional<int> voice = voiceOf(channel)) {
             Mix_HaltChannel(*voice);
         }
@@ -66,6 +80,7 @@ public:
     void stopAll() {
         if (open_ == true) {
             Mix_HaltChannel(-1);
+            Mix_HaltMusic();
         }
     }
 
@@ -85,6 +100,33 @@ private:
             }
         }
         return *open_;
+    }
+
+    /// The file stays with the stream, which reads it as it plays.
+    void stream(Channel channel, const std::string& name, Bytes ogg, Playback playback) {
+        if (!open()) {
+            return;
+        }
+        endMusic();
+        musicFile_ = std::move(ogg);
+        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size())), SDL_TRUE);
+        if (!music_) {
+            logLine("the sound " + name + " does not decode: " + Mix_GetError());
+            musicFile_ = {};
+            return;
+        }
+        musicChannel_ = channel;
+        Mix_VolumeMusic(mixerVolume(playback.volume));
+        Mix_PlayMusic(music_, playback.loop ? -1 : 0);
+    }
+
+    void endMusic() {
+        if (music_) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(std::exchange(music_, nullptr));
+        }
+        musicFile_ = {};
+        musicChannel_ = Channel::None;
     }
 
     /// Known by its bytes, since two bundles may each have a sound of one name.
@@ -119,6 +161,9 @@ private:
     }
 
     std::optional<bool> open_; ///< Nothing until it has been tried.
+    Mix_Music* music_ = nullptr;
+    Bytes musicFile_;
+    Channel musicChannel_ = Channel::None;
     std::map<std::size_t, Chunk> decoded_;
     std::array<Voice, kVoices> voices_;
 };
@@ -134,8 +179,8 @@ SdlAudio::~SdlAudio() {
 
 Channel SdlAudio::play(std::string_view name, ByteView ogg, Playback playback) {
     const Channel channel{++played_};
-    worker_.run([this, channel, playback, name = std::string(name), ogg = Bytes(ogg.begin(), ogg.end())] {
-        mixer_->play(channel, name, ogg, playback);
+    worker_.run([this, channel, playback, name = std::string(name), ogg = Bytes(ogg.begin(), ogg.end())]() mutable {
+        mixer_->play(channel, name, std::move(ogg), playback);
     });
     return channel;
 }
