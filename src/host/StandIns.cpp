@@ -7,8 +7,8 @@ namespace qm {
 
 Clip& StandIns::show(std::string_view className, std::string name) {
     if (!loaded_) {
-        Result<Bytes> bytes = files_.read(files_.places().bundles / "StandIns.qmb", kMaxBundleBytes);
-        const LoadedBundle loaded = bytes ? loadBundle(std::move(*bytes)) : Failure{bytes.error()};
+        const Files::Mapped file = files_.map(files_.places().bundles / "StandIns.qmb", kMaxBundleBytes);
+        const LoadedBundle loaded = file ? loadBundle(*file) : Failure{file.error()};
         if (!loaded) {
             throw ScriptError(loaded.error());
         }

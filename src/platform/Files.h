@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Bytes.h"
+#include "platform/MappedFile.h"
 #include "platform/Request.h"
 #include "platform/Result.h"
 
@@ -53,6 +54,12 @@ public:
 
     /// A file that is already gone counts as removed.
     virtual Request removeAsync(const Path& file, Done done) = 0;
+
+    using Mapped = Result<std::shared_ptr<const MappedFile>>;
+    /// For a large file that is read in parts, such as a bundle: it takes memory only for what is touched. Fails as
+    /// `read` does.
+    virtual Mapped map(const Path& file, std::size_t cap) const = 0;
+    virtual Request mapAsync(const Path& file, std::size_t cap, std::function<void(Mapped)> done) = 0;
 };
 
 } // namespace qm

@@ -26,7 +26,7 @@ std::string complaint(const Files::Path& file, const Status& load) {
 
 AssetClassRegistry::AssetClassRegistry(Stage& stage, Files& files) : Library(stage), files_(files) {
     const Files::Path file = pathOf(kMainBundle);
-    if (const Status load = addBundle(files_.read(file, kMaxBundleBytes)); !load) {
+    if (const Status load = addBundle(files_.map(file, kMaxBundleBytes)); !load) {
         throw std::runtime_error(complaint(file, load));
     }
 }
@@ -54,8 +54,8 @@ void AssetClassRegistry::sndgraphicsLoaded() {
 
 Request AssetClassRegistry::load(std::string_view name, Action added) {
     const Files::Path file = pathOf(name);
-    return files_.readAsync(file, kMaxBundleBytes, [this, file, added = std::move(added)](Result<Bytes> bytes) {
-        if (const Status load = addBundle(std::move(bytes)); !load) {
+    return files_.mapAsync(file, kMaxBundleBytes, [this, file, added = std::move(added)](Files::Mapped mapped) {
+        if (const Status load = addBundle(std::move(mapped)); !load) {
             logLine(complaint(file, load));
             failed.emit(file.filename().string());
             return;
@@ -71,11 +71,11 @@ Files::Path AssetClassRegistry::pathOf(std::string_view name) const {
     return (files_.places().bundles / name).concat(kBundleExtension);
 }
 
-Status AssetClassRegistry::addBundle(Result<Bytes> bytes) {
-    if (!bytes) {
-        return Failure{bytes.error()};
+Status AssetClassRegistry::addBundle(const Files::Mapped& file) {
+    if (!file) {
+        return Failure{file.error()};
     }
-    LoadedBundle result = loadBundle(std::move(*bytes));
+    LoadedBundle result = loadBundle(*file);
     if (!result) {
         return Failure{result.error()};
     }

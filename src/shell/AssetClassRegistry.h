@@ -30,7 +30,7 @@ private:
     void sndgraphicsLoaded(); ///< The common UI bundle is in.
     Request load(std::string_view name, Action added);
     Files::Path pathOf(std::string_view name) const;
-    Status addBundle(Result<Bytes> bytes);
+    Status addBundle(const Files::Mapped& file);
 
     Files& files_;
     bool commonUiLoaded_ = false;

@@ -54,6 +54,35 @@ TEST_F(FilesTest, ReadsOnlyFilesWithinTheCap) {
     EXPECT_FALSE(files.read(home.path(), SIZE_MAX));
 }
 
+TEST_F(FilesTest, MapsOnlyFilesWithinTheCapAndGivesBackTheirPagesOnly) {
+    // A few pages, each of its own letter, so that a page read again is seen to be whole.
+    std::string content;
+    for (char letter = 'a'; letter <= 'e'; ++letter) {
+        content.append(5000, letter);
+    }
+    writeContent(save, content);
+    for (const auto& [cap, maps] : {std::pair{content.size(), true}, std::pair{content.size() - 1, false}}) {
+        EXPECT_EQ(bool(files.map(save, cap)), maps) << cap;
+    }
+    EXPECT_FALSE(files.map(home / "missing", 5));
+    EXPECT_FALSE(files.map(home.path(), SIZE_MAX));
+    writeContent(home / "empty", "");
+    EXPECT_EQ((*files.map(home / "empty", 5))->text(), "");
+
+    const Files::Mapped mapped =
+        outcomeOf<Files::Mapped>([&](auto done) { return files.mapAsync(save, content.size(), std::move(done)); });
+    ASSERT_TRUE(mapped) << mapped.error();
+    const std::string_view text = (*mapped)->text();
+    ASSERT_EQ(text, content);
+    releasePages(text.substr(100));
+    EXPECT_EQ(text, content);
+
+    // Bytes that were never mapped keep what they hold.
+    const std::string copy = content;
+    releasePages(copy);
+    EXPECT_EQ(copy, content);
+}
+
 TEST_F(FilesTest, WorkRunsInOrderAndEndsEvenWhenItsRequestIsDropped) {
     const auto unheard = [](const Status&) { ADD_FAILURE() << "a dropped request was answered"; };
     const fs::path backup = files.places().backup;

@@ -53,6 +53,10 @@ Request DiskFiles::readAsync(const Path& file, std::size_t cap, std::function<vo
     return start(std::move(done), [file, cap] { return readFile(file, cap); });
 }
 
+Request DiskFiles::mapAsync(const Path& file, std::size_t cap, std::function<void(Mapped)> done) {
+    return start(std::move(done), [file, cap] { return MappedFile::open(file, cap); });
+}
+
 Request DiskFiles::replaceAsync(const Path& file, Bytes bytes, Done done) {
     return start(std::move(done),
                  [file, bytes = std::move(bytes), fault = fault_] { return replaceFile(file, bytes, fault); });

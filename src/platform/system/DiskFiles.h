@@ -29,6 +29,8 @@ public:
     Request replaceAsync(const Path& file, Bytes bytes, Done done) override;
     Request copyAsync(const Path& from, const Path& to, Done done) override;
     Request removeAsync(const Path& file, Done done) override;
+    Mapped map(const Path& file, std::size_t cap) const override { return MappedFile::open(file, cap); }
+    Request mapAsync(const Path& file, std::size_t cap, std::function<void(Mapped)> done) override;
 
 private:
     template <class Outcome, class Job>

@@ -7,7 +7,7 @@ namespace qm {
 
 namespace {
 
-LoadedBundle loadFrom(const std::shared_ptr<const Bytes>& block, ByteView archive) {
+LoadedBundle loadFrom(const std::shared_ptr<const void>& block, ByteView archive) {
     Result<BundleFile> read = decodeBundle(textOf(archive), block);
     if (!read) {
         return Failure{read.error()};
@@ -24,6 +24,14 @@ LoadedBundle loadFrom(const std::shared_ptr<const Bytes>& block, ByteView archiv
 LoadedBundle loadBundle(Bytes file) {
     const auto block = std::make_shared<const Bytes>(std::move(file));
     return loadFrom(block, *block);
+}
+
+LoadedBundle loadBundle(const std::shared_ptr<const MappedFile>& file) {
+    const std::string_view bytes = file->text();
+    LoadedBundle loaded = loadFrom(file, ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    // What was read to check and parse it is not needed again.
+    releasePages(bytes);
+    return loaded;
 }
 
 Result<PublishedBundle> loadPublishedBundle(Bytes file, std::string_view name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MappedFile.h"
 #include "platform/Result.h"
 #include "platform/Signature.h"
 #include "runtime/bundle/Bundle.h"
@@ -14,6 +15,8 @@ using LoadedBundle = Result<std::shared_ptr<const Bundle>>;
 /// Loads a bundle that was installed with the game. Bad bytes are a failure, and none of their code runs. The bundle
 /// keeps the file, whose pictures it shares rather than copies: move it in.
 LoadedBundle loadBundle(Bytes file);
+/// The same from a mapped file, of which only what is touched takes memory: the pictures until they are decoded.
+LoadedBundle loadBundle(const std::shared_ptr<const MappedFile>& file);
 
 /// A bundle that came from outside, and the version that its publisher gave it.
 struct PublishedBundle {

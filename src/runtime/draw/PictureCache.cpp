@@ -3,6 +3,8 @@
 #include "runtime/bundle/Bundle.h"
 #include "runtime/draw/Decode.h"
 
+#include "platform/MappedFile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -36,6 +38,8 @@ Bitmap rescaled(const Bitmap& source, int width, int height) {
 
 Bitmap load(const Bundle& bundle, const PictureFile& file, Point scale) {
     Bitmap bitmap = decode(file);
+    // The encoded picture, if it lies in a mapped file, is read from the disk again the next time it is decoded.
+    releasePages(file.bytes);
     if (!bitmap) {
         std::fprintf(stderr, "quillmark: a picture of \"%s\" is damaged\n", bundle.name().c_str());
         return {};

@@ -57,14 +57,14 @@ std::string LevelLoader::bundleName() const {
 
 void LevelLoader::gameload() {
     const Files::Path strUrl = files_.places().levels / bundleName().append(kBundleExtension);
-    request_ = files_.readAsync(strUrl, kMaxBundleBytes, [this](Result<Bytes> bytes) {
+    request_ = files_.mapAsync(strUrl, kMaxBundleBytes, [this](Files::Mapped file) {
         shell_["OffLoader"].hide();
-        bytes ? loadCompleOffline(std::move(*bytes)) : ErrorLoadingOffline(bytes.error());
+        file ? loadCompleOffline(*file) : ErrorLoadingOffline(file.error());
     });
 }
 
-void LevelLoader::loadCompleOffline(Bytes bytes) {
-    if (const Status started = start(loadBundle(std::move(bytes))); !started) {
+void LevelLoader::loadCompleOffline(const std::shared_ptr<const MappedFile>& file) {
+    if (const Status started = start(loadBundle(file)); !started) {
         ErrorLoadingOffline(started.error());
     }
 }

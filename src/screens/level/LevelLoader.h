@@ -31,7 +31,7 @@ public:
 private:
     // A packaged level: the read, its two outcomes and the retry.
     void gameload();
-    void loadCompleOffline(Bytes bytes);
+    void loadCompleOffline(const std::shared_ptr<const MappedFile>& file);
     void ErrorLoadingOffline(const std::string& reason);
     void refFunOffline();
 
