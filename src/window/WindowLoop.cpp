@@ -14,6 +14,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <random>
 
 namespace qm {
@@ -155,6 +157,10 @@ private:
 } // namespace
 
 void playInWindow(const Settings& settings, const GameFactory& makeGame) {
+    // A scene's pictures are decoded side by side on several threads, into blocks of some MiB. Left to itself, the
+    // allocator soon takes blocks of that size from the threads' pools, which keep them once they are freed: some
+    // 30 MiB that the window holds for nothing. Above this size every block is mapped for itself and given back.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     QuitSignals::block();
     const SystemClock clock;
     Stage stage;
