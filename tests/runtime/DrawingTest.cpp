@@ -210,6 +210,26 @@ TEST_F(DrawingTest, ALoopRepaintsFromWhatItKeptTheSamePixelsAsDrawnAfresh) {
     }
 }
 
+TEST_F(DrawingTest, ATurnTooLongToKeepIsDrawnAfreshBesideALoopThatIsKept) {
+    // Sixty large poses of a turning wheel are more than the renderer keeps: each frame draws its own.
+    Clip& wheel = show("Disc");
+    wheel.setPosition({300, 160});
+    wheel.setScale(4, 4);
+    Clip& swing = show("Swing");
+    swing.setPosition({200, 30});
+    swing.setRotation(20);
+    RedrawnCanvas canvas(stage, 800, 480);
+    canvas.draw();
+    for (int frame = 0; frame < 180; ++frame) {
+        wheel.setRotation((frame + 1) % 60 * 1.5);
+        swing.gotoAndStop((frame + 1) % 3 + 1);
+        ASSERT_FALSE(canvas.draw().empty());
+        if (frame % 7 == 0 || frame >= 177) {
+            ASSERT_TRUE(canvas.matchesAFreshDrawing()) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(DrawingTest, WhatChangedWhileItsHolderWasHiddenShowsWhenTheHolderDoes) {
     // Hidden and shown again before the next frame, or across frames.
     for (const bool drawnWhileHidden : {false, true}) {

@@ -9,7 +9,25 @@ constexpr std::size_t kRemembered = 4096;
 
 } // namespace
 
-const Bitmap* KeptPixels::find(std::size_t key) {
+const Bitmap* KeptPixels::find(std::size_t key, const void* loop, std::size_t bytes) {
+    std::uint64_t& asked = askedOfLoop_[loop];
+    asked += bytes;
+    const auto [seen, first] = seen_.try_emplace(key, asked);
+    lastAsked_ = key;
+    lastComesRound_ = !first && asked >= seen->second && asked - seen->second <= kBudget;
+    seen->second = asked;
+    if (first) {
+        seenInOrder_.push_back(key);
+        if (seenInOrder_.size() > kRemembered) {
+            seen_.erase(seenInOrder_.front());
+            seenInOrder_.pop_front();
+        }
+        if (askedOfLoop_.size() > kRemembered) {
+            // Mostly clips that are gone; the counts of the others start again.
+            askedOfLoop_.clear();
+        }
+    }
+
     const auto found = byKey_.find(key);
     if (found == byKey_.end()) {
         return nullptr;
@@ -33,18 +51,6 @@ const Bitmap& KeptPixels::keep(std::size_t key, Bitmap bitmap) {
         entries_.pop_back();
     }
     return entries_.front().bitmap;
-}
-
-bool KeptPixels::seenBefore(std::size_t key) {
-    if (!seen_.insert(key).second) {
-        return true;
-    }
-    seenInOrder_.push_back(key);
-    if (seenInOrder_.size() > kRemembered) {
-        seen_.erase(seenInOrder_.front());
-        seenInOrder_.pop_front();
-    }
-    return false;
 }
 
 } // namespace qm

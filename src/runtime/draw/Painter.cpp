@@ -61,6 +61,11 @@ Matrix toBoxOf(const PictureArt& art, const Bitmap& bitmap) {
     return {art.box.width / bitmap.width(), 0, 0, art.box.height / bitmap.height(), art.box.x, art.box.y};
 }
 
+/// Of the pixels of an area, 32 bits each.
+std::size_t bytesOf(const Rect& area) {
+    return std::size_t(4 * area.width * area.height);
+}
+
 /// The pixels of an area of an opaque canvas, on whole pixels.
 Bitmap copyOf(cairo_surface_t* canvas, const Rect& area) {
     cairo_surface_flush(canvas);
@@ -96,11 +101,13 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
             patch = hashOf(patch, drawing.footprint.signature);
         }
     }
-    if (const Bitmap* kept = kept_->find(patch)) {
+    // All the patches of the canvas are one loop: a patch is worth keeping when it comes round before the others
+    // have filled the cache.
+    if (const Bitmap* kept = kept_->find(patch, nullptr, bytesOf(area))) {
         return layOver(*kept, area.x, area.y);
     }
     paintArea(shown, covered);
-    if (kept_->seenBefore(patch)) {
+    if (kept_->worthKeeping(patch)) {
         kept_->keep(patch, copyOf(canvas, area));
     }
 }
@@ -190,8 +197,13 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
     if (!kept_ || box.width * box.height > KeptPixels::kLargest) {
         return false;
     }
-    const Bitmap* pose = kept_->find(drawing.footprint.signature);
+    // The poses of one clip are a loop, as a wheel's turn or a pendulum's swing. What is not worth keeping is drawn
+    // straight onto the canvas.
+    const Bitmap* pose = kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box));
     if (!pose) {
+        if (!kept_->worthKeeping(drawing.footprint.signature)) {
+            return false;
+        }
         Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
         {
             const Context context = drawn.context();
