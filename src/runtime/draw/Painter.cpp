@@ -197,21 +197,21 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
     if (!kept_ || box.width * box.height > KeptPixels::kLargest) {
         return false;
     }
-    // The poses of one clip are a loop, as a wheel's turn or a pendulum's swing. What is not worth keeping is drawn
-    // straight onto the canvas.
+    // The poses of one clip are a loop, as a wheel's turn or a pendulum's swing. One that is not worth keeping is drawn
+    // all the same, so that it looks as it would if it were kept.
     const Bitmap* pose = kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box));
+    Bitmap drawn;
     if (!pose) {
-        if (!kept_->worthKeeping(drawing.footprint.signature)) {
-            return false;
-        }
-        Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
+        drawn = Bitmap(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
         {
             const Context context = drawn.context();
             cairo_translate(context.get(), -box.x, -box.y);
             Painter(context.get(), pictures_, scale_).paint(drawing);
         }
         cairo_surface_flush(drawn.get());
-        pose = &kept_->keep(drawing.footprint.signature, std::move(drawn));
+        pose = kept_->worthKeeping(drawing.footprint.signature)
+                   ? &kept_->keep(drawing.footprint.signature, std::move(drawn))
+                   : &drawn;
     }
     layOver(*pose, box.x, box.y);
     return true;
