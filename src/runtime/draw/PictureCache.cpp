@@ -156,6 +156,18 @@ void PictureCache::dropUnloaded() {
     }
 }
 
+void PictureCache::keepOnly(std::span<const Wanted> pictures) {
+    std::unordered_set<std::uint64_t> shown;
+    for (const Wanted& wanted : pictures) {
+        shown.insert(wanted.bundle->picture(wanted.picture).id);
+    }
+    for (auto next = entries_.begin(); next != entries_.end();) {
+        if (const auto entry = next++; !shown.contains(entry->id)) {
+            drop(entry);
+        }
+    }
+}
+
 void PictureCache::clear() {
     entries_.clear();
     byId_.clear();

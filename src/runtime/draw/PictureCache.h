@@ -37,6 +37,8 @@ public:
 
     /// Frees the pictures of bundles that are gone.
     void dropUnloaded();
+    /// Frees all pictures but these, which are the ones that show.
+    void keepOnly(std::span<const Wanted> pictures);
     void clear();
 
 private:

@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 namespace qm {
@@ -83,6 +84,15 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
         changed.push_back({int(area.x), int(area.y), int(area.width), int(area.height)});
     }
     cairo_surface_flush(target_->bitmap.get());
+    if (const double canvasArea = double(canvas.width) * canvas.height;
+        std::accumulate(damage.begin(), damage.end(), 0.0, [](double sum, const Rect& area) {
+            return sum + area.width * area.height;
+        }) >= canvasArea / 2) {
+        // A new scene, most likely: the pictures of the last one are let go.
+        pictures.clear();
+        addPictures(drawings, pictures);
+        stage_.pictures().keepOnly(pictures);
+    }
     return changed;
 }
 
