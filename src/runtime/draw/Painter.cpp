@@ -8,6 +8,7 @@
 #include "runtime/draw/TextLayout.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -44,7 +45,7 @@ bool isOpaque(const Bitmap& bitmap) {
 }
 
 /// A premultiplied pixel over an opaque one, rounded as cairo rounds it.
-std::uint32_t over(std::uint32_t source, std::uint32_t below) {
+inline std::uint32_t over(std::uint32_t source, std::uint32_t below) {
     const std::uint32_t alpha = source >> 24;
     if (alpha == 0xff || alpha == 0) {
         return alpha ? source : below;
@@ -78,6 +79,121 @@ Bitmap copyOf(cairo_surface_t* canvas, const Rect& area) {
     }
     cairo_surface_mark_dirty(copy.get());
     return copy;
+}
+
+/// A premultiplied pixel spread over four lanes of 16 bits, 0x00AA00RR00GG00BB, so as to be weighed all at once.
+std::uint64_t spread(std::uint32_t pixel) {
+    return (pixel & 0xff00ffU) | std::uint64_t{pixel & 0xff00ff00U} << 24;
+}
+
+std::uint32_t gathered(std::uint64_t lanes) {
+    return std::uint32_t(lanes & 0xff00ffU) | std::uint32_t(lanes >> 24 & 0xff00ff00U);
+}
+
+/// Of two spread pixels, the first weighed by 256 - `weight` and the second by `weight`, out of 256.
+std::uint64_t between(std::uint64_t first, std::uint64_t second, std::uint64_t weight) {
+    constexpr std::uint64_t kLanes = 0x00ff00ff00ff00ff;
+    constexpr std::uint64_t kHalf = 0x0080008000800080;
+    return ((first * (256 - weight) + second * weight + kHalf) >> 8) & kLanes;
+}
+
+/// A picture turned or scaled, read between its pixels as cairo's bilinear filter reads it, and nothing outside it.
+class Turned {
+public:
+    Turned(const Bitmap& picture, const Matrix& toPixels)
+        : pixels_(picture.row(0)), stride_(picture.stride()), width_(picture.width()), height_(picture.height()),
+          opaque_(isOpaque(picture) ? 0xff000000U : 0), fromPixels_(*toPixels.inverted()) {}
+
+    /// Puts the picture's pixels in `covered`, a rectangle of whole pixels of a target whose top left pixel is at
+    /// `corner`: blended over an opaque target, or as they are into a clear one.
+    void drawInto(cairo_surface_t* target, Point corner, const Rect& covered, bool blend) const {
+        unsigned char* const pixels = cairo_image_surface_get_data(target);
+        const int stride = cairo_image_surface_get_stride(target);
+        constexpr double kOne = 65536;
+        const auto stepU = std::lround(fromPixels_.a * kOne);
+        const auto stepV = std::lround(fromPixels_.b * kOne);
+        for (auto y = int(covered.y); y < int(covered.bottom()); ++y) {
+            // Pixels are read at their centres, and the picture's own pixels are counted from theirs.
+            const Point first = fromPixels_.map(Point{covered.x + 0.5, y + 0.5});
+            auto u = std::lround((first.x - 0.5) * kOne);
+            auto v = std::lround((first.y - 0.5) * kOne);
+            // Only the pixels of the row that fall on the picture, or on its edge, are read.
+            double from = 0;
+            double until = covered.width;
+            for (const auto& [start, step, size] : {std::tuple{u, stepU, width_}, std::tuple{v, stepV, height_}}) {
+                const double low = (-kOne - double(start)) / double(step);
+                const double high = (double(size) * kOne - double(start)) / double(step);
+                if (step == 0) {
+                    until = start < -kOne || start >= size * kOne ? 0 : until;
+                } else {
+                    from = std::max(from, std::floor(std::min(low, high)));
+                    until = std::min(until, std::ceil(std::max(low, high)) + 1);
+                }
+            }
+            if (from >= until) {
+                continue;
+            }
+            u += stepU * long(from);
+            v += stepV * long(from);
+            auto* to = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t{y - int(corner.y)} * stride) +
+                       (int(covered.x) - int(corner.x)) + int(from);
+            for (auto* end = to + int(until - from); to != end; ++to, u += stepU, v += stepV) {
+                if (const std::uint32_t pixel = at(u, v)) {
+                    *to = blend ? over(pixel, *to) : pixel;
+                }
+            }
+        }
+    }
+
+private:
+    std::uint32_t at(long u, long v) const {
+        const auto x = int(u >> 16);
+        const auto y = int(v >> 16);
+        if (x < -1 || y < -1 || x >= width_ || y >= height_) {
+            return 0;
+        }
+        const auto pixel = [&](int px, int py) -> std::uint32_t {
+            return px < 0 || py < 0 || px >= width_ || py >= height_
+                       ? 0
+                       : reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t{py} * stride_)[px] | opaque_;
+        };
+        std::uint32_t topLeft = 0;
+        std::uint32_t topRight = 0;
+        std::uint32_t bottomLeft = 0;
+        std::uint32_t bottomRight = 0;
+        if (x >= 0 && y >= 0 && x + 1 < width_ && y + 1 < height_) {
+            const auto* top = reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t{y} * stride_) + x;
+            const auto* bottom = reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t{y + 1} * stride_) + x;
+            topLeft = top[0] | opaque_;
+            topRight = top[1] | opaque_;
+            bottomLeft = bottom[0] | opaque_;
+            bottomRight = bottom[1] | opaque_;
+        } else {
+            topLeft = pixel(x, y);
+            topRight = pixel(x + 1, y);
+            bottomLeft = pixel(x, y + 1);
+            bottomRight = pixel(x + 1, y + 1);
+        }
+        if ((topLeft | topRight | bottomLeft | bottomRight) == 0) {
+            return 0;
+        }
+        const std::uint64_t across = std::uint64_t(u >> 8 & 0xff);
+        const std::uint64_t down = std::uint64_t(v >> 8 & 0xff);
+        return gathered(between(between(spread(topLeft), spread(topRight), across),
+                                between(spread(bottomLeft), spread(bottomRight), across), down));
+    }
+
+    const std::uint8_t* pixels_;
+    int stride_;
+    int width_;
+    int height_;
+    std::uint32_t opaque_;
+    Matrix fromPixels_;
+};
+
+/// Whether cairo would draw a picture through `toPixels` with a finer filter than the bilinear one.
+bool muchSmaller(const Bitmap& bitmap, const Matrix& toPixels) {
+    return std::hypot(toPixels.a, toPixels.b) < 0.45 && bitmap.width() * bitmap.height() < 256 * 256;
 }
 
 } // namespace
@@ -194,24 +310,31 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
         return true;
     }
     const Rect& box = drawing.footprint.bounds;
-    if (!kept_ || box.width * box.height > KeptPixels::kLargest) {
+    if (!drawing.masks.empty() || drawing.alpha < 1 || muchSmaller(bitmap, toPixels) || !toPixels.inverted()) {
         return false;
     }
-    // The poses of one clip are a loop, as a wheel's turn or a pendulum's swing. One that is not worth keeping is drawn
-    // all the same, so that it looks as it would if it were kept.
-    const Bitmap* pose = kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box));
-    Bitmap drawn;
+    // A turned picture is read between its pixels by hand, more quickly than cairo does, straight onto the canvas
+    // unless its poses are kept. The poses of one clip are a loop, as a wheel's turn or a pendulum's swing.
+    const Turned turned(bitmap, toPixels);
+    const Rect covered = wholePixels(*area_).intersected(box);
+    if (covered.empty()) {
+        return true;
+    }
+    const Bitmap* pose = kept_ && box.width * box.height <= KeptPixels::kLargest
+                             ? kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box))
+                             : nullptr;
+    if (!pose && !(kept_ && kept_->worthKeeping(drawing.footprint.signature))) {
+        cairo_surface_flush(canvas);
+        turned.drawInto(canvas, {0, 0}, covered, true);
+        cairo_surface_mark_dirty_rectangle(canvas, int(covered.x), int(covered.y), int(covered.width),
+                                           int(covered.height));
+        return true;
+    }
     if (!pose) {
-        drawn = Bitmap(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
-        {
-            const Context context = drawn.context();
-            cairo_translate(context.get(), -box.x, -box.y);
-            Painter(context.get(), pictures_, scale_).paint(drawing);
-        }
-        cairo_surface_flush(drawn.get());
-        pose = kept_->worthKeeping(drawing.footprint.signature)
-                   ? &kept_->keep(drawing.footprint.signature, std::move(drawn))
-                   : &drawn;
+        Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
+        turned.drawInto(drawn.get(), {box.x, box.y}, box, false);
+        cairo_surface_mark_dirty(drawn.get());
+        pose = &kept_->keep(drawing.footprint.signature, std::move(drawn));
     }
     layOver(*pose, box.x, box.y);
     return true;
