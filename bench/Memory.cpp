@@ -1,3 +1,4 @@
+#include "SeasonedWindow.h"
 #include "app/MakeGame.h"
 #include "drive/Interpreter.h"
 #include "runtime/amf/Amf3.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 // These run first, while the process holds nothing that the timings of other screens have left behind.
@@ -86,6 +88,44 @@ void memoryOverLevelStarts(benchmark::State& state) {
     }
 }
 BENCHMARK(memoryOverLevelStarts)->Iterations(1)->Unit(benchmark::kSecond);
+
+double peakMiB(const Process& process) {
+    std::ifstream status("/proc/" + std::to_string(process.id()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// The most memory that the real program ever held in a window, beside the driver's above, through the start, the title
+/// and the map, and in each level from its start screen through the first moves of its play-through, back to the map
+/// between levels.
+void windowMemory(benchmark::State& state, int windowWidth, int windowHeight) {
+    constexpr std::size_t kMovesOfEachLevel = 12;
+    for ([[maybe_unused]] auto turn : state) {
+        SeasonedWindow window(windowWidth, windowHeight);
+        window.play(joined({kToTapToStart, kToTitle, kToTownMap}));
+        for (int level = 1; level <= 3; ++level) {
+            window.play({"tap a" + std::to_string(level), "until level.scene start"});
+            const std::vector<Move> moves = movesOf("steps/level" + std::to_string(level) + "-solved.drive");
+            for (std::size_t move = 0; move < std::min(kMovesOfEachLevel, moves.size()); ++move) {
+                window.play({moves[move].action});
+                std::istringstream aftermath(moves[move].aftermath);
+                for (std::string line; std::getline(aftermath, line);) {
+                    window.play({line});
+                }
+            }
+            window.play(kBackToTownMap);
+        }
+        state.counters["peak_MiB"] = peakMiB(window.game());
+    }
+}
+BENCHMARK_CAPTURE(windowMemory, 1600x960, 1600, 960)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowMemory, 1400x840, 1400, 840)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowMemory, 800x480, 800, 480)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(windowMemory, 2560x1440, 2560, 1440)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace qm::test

@@ -34,13 +34,13 @@ void redraw(benchmark::State& state, const std::string& screen) {
     state.counters["p95_ms"] = millis[millis.size() * 95 / 100];
 }
 
-/// What one frame of the workshop costs, with its pendulums swinging and the mouse resting on the room: the stage goes
-/// on by a frame, the canvas is brought up to date and the cursor's shape is asked for, as the window does. Unlike
-/// the window, this runs frame after frame with everything in the processor's caches.
-void roomFrame(benchmark::State& state) {
+/// What one frame of a screen costs, with the mouse resting on it: the stage goes on by a frame, the canvas is brought
+/// up to date and the cursor's shape is asked for, as the window does. Unlike the window, this runs frame after frame
+/// with everything in the processor's caches.
+void frame(benchmark::State& state, const std::string& screen) {
     const TempFolder home;
     Driver driver({.home = home.path()}, makeGame);
-    Interpreter(driver, kScreens).play("include workshop.drive");
+    Interpreter(driver, kScreens).play("include " + screen + ".drive");
     driver.move({300, 300});
 
     std::vector<std::uint32_t> pixels(kWidth * kHeight);
@@ -53,13 +53,15 @@ void roomFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(driver.stage().pointer().showsHand());
     }
 }
-BENCHMARK(roomFrame)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const std::string& screen : scriptsIn(kScreens)) {
         benchmark::RegisterBenchmark(("redraw/" + screen).c_str(), redraw, screen)
             ->Iterations(200)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("frame/" + screen).c_str(), frame, screen)
+            ->Iterations(480)
+            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

@@ -63,6 +63,7 @@ void MirroredWindow::launch() {
     driver_(); // the driver's app starts first: its clock is the one kept up with
     game_.emplace(screen_.game(home_));
     screen_.input({"search", "--sync", "--name", "^Quillmark$", "windowfocus", "--sync"});
+    screen_.fitWindow();
     launchedAt_ = std::chrono::steady_clock::now();
     driverAtLaunch_ = driver_().wallMs();
 }

@@ -10,20 +10,19 @@
 namespace qm::test {
 namespace {
 
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 960;
-constexpr int kWindowLeft = (kScreenWidth - kWindowWidth) / 2;
-constexpr int kWindowTop = (kScreenHeight - kWindowHeight) / 2;
-constexpr int kPixelsPerUnit = 2;
-constexpr int kLookStep = 4 * kPixelsPerUnit;
+constexpr int kStageWidth = 800;
+constexpr int kStageHeight = 480;
+constexpr int kLookStep = 4; // stage units
 
 } // namespace
 
-VirtualScreen::VirtualScreen()
-    : server_({{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-nocursor", "-noreset", "-fbdir", folder_.path(),
-                "-screen", "0", std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24"}}) {
+// The game takes at most nine tenths of the screen, in quarter steps of the stage's size: a screen a fifth wider and
+// an eighth higher than the window opens it at that size, up to the art's own size. A larger one is resized.
+VirtualScreen::VirtualScreen(int windowWidth, int windowHeight)
+    : windowWidth_(windowWidth), windowHeight_(windowHeight), screenWidth_(windowWidth_ * 6 / 5),
+      screenHeight_(windowHeight_ * 9 / 8),
+      server_({{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-nocursor", "-noreset", "-fbdir", folder_.path(),
+                "-screen", "0", std::to_string(screenWidth_) + "x" + std::to_string(screenHeight_) + "x24"}}) {
     if (!eventually([this] { return server_.outputSoFar().ends_with('\n'); })) {
         throw std::runtime_error("Xvfb did not start: " + server_.terminate().errors);
     }
@@ -43,8 +42,16 @@ void VirtualScreen::input(std::vector<std::string> words) const {
 }
 
 void VirtualScreen::click(double x, double y) const {
-    input({"mousemove", std::to_string(kWindowLeft + static_cast<int>(x * kPixelsPerUnit)),
-           std::to_string(kWindowTop + static_cast<int>(y * kPixelsPerUnit)), "click", "1"});
+    input({"mousemove",
+           std::to_string((screenWidth_ - windowWidth_) / 2 + static_cast<int>(x * windowWidth_ / kStageWidth)),
+           std::to_string((screenHeight_ - windowHeight_) / 2 + static_cast<int>(y * windowHeight_ / kStageHeight)),
+           "click", "1"});
+}
+
+void VirtualScreen::fitWindow() const {
+    input({"search", "--sync", "--name", "^Quillmark$", "windowsize", "--sync", std::to_string(windowWidth_),
+           std::to_string(windowHeight_), "windowmove", "--sync", std::to_string((screenWidth_ - windowWidth_) / 2),
+           std::to_string((screenHeight_ - windowHeight_) / 2)});
 }
 
 void VirtualScreen::closeWindow() const {
@@ -71,13 +78,16 @@ void VirtualScreen::closeWindow() const {
 std::vector<std::uint32_t> VirtualScreen::look() const {
     // The server keeps its screen in this file: a header, and then the pixels.
     std::ifstream file(folder_ / "Xvfb_screen0", std::ios::binary);
-    std::vector<std::uint32_t> row(kScreenWidth);
-    const std::streamsize rowBytes = kScreenWidth * sizeof row[0];
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(screenWidth_));
+    const std::streamsize rowBytes = screenWidth_ * std::streamsize(sizeof row[0]);
+    const int left = (screenWidth_ - windowWidth_) / 2;
+    const int top = (screenHeight_ - windowHeight_) / 2;
     std::vector<std::uint32_t> pixels;
-    for (int y = kWindowTop; y < kWindowTop + kWindowHeight; y += kLookStep) {
-        file.seekg((y - kScreenHeight) * rowBytes, std::ios::end).read(reinterpret_cast<char*>(row.data()), rowBytes);
-        for (int x = kWindowLeft; x < kWindowLeft + kWindowWidth; x += kLookStep) {
-            pixels.push_back(row[x] & 0xffffff);
+    for (int v = 0; v < kStageHeight; v += kLookStep) {
+        const int y = top + v * windowHeight_ / kStageHeight;
+        file.seekg((y - screenHeight_) * rowBytes, std::ios::end).read(reinterpret_cast<char*>(row.data()), rowBytes);
+        for (int u = 0; u < kStageWidth; u += kLookStep) {
+            pixels.push_back(row[std::size_t(left + u * windowWidth_ / kStageWidth)] & 0xffffff);
         }
     }
     return pixels;

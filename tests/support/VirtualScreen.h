@@ -7,10 +7,11 @@
 
 namespace qm::test {
 
-/// An X server without a monitor, 1920x1080, on which the game's window is 1600x960.
+/// An X server without a monitor, with the game's window at `windowWidth` by `windowHeight`: by default 1600x960, the
+/// size that the art is made for, on a screen of 1920x1080.
 class VirtualScreen {
 public:
-    VirtualScreen();
+    explicit VirtualScreen(int windowWidth = 1600, int windowHeight = 960);
 
     /// The variables that put a game on it, without sound, with all of the user's folders under `home`.
     std::vector<std::string> environment(const std::filesystem::path& home) const;
@@ -24,12 +25,18 @@ public:
     void click(double x, double y) const;
     /// Asks the game's window to close, as its title bar's close button would.
     void closeWindow() const;
+    /// Brings the game's window to this screen's window size, in the middle, where it did not open at that size.
+    void fitWindow() const;
 
     /// The pixels under every fourth unit of the stage, 0xRRGGBB, row by row.
     std::vector<std::uint32_t> look() const;
     bool blank() const;
 
 private:
+    int windowWidth_;
+    int windowHeight_;
+    int screenWidth_;
+    int screenHeight_;
     TempFolder folder_;
     Process server_;
     std::string display_;
