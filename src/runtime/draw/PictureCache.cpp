@@ -15,8 +15,10 @@
 namespace qm {
 namespace {
 
-/// The cache holds this many stages' worth of pixels: enough for the deepest pile of panels to redraw from it.
+/// The cache holds this many stages' worth of pixels at the art's own size: enough for the deepest pile of panels to
+/// redraw from it. In a larger window the same memory holds fewer, but never fewer than the least.
 constexpr double kStagesCached = 6;
+constexpr double kLeastStagesCached = 2;
 /// At most this many threads decode the pictures of one new scene, the drawing thread among them.
 constexpr std::size_t kDecoders = 4;
 
@@ -73,7 +75,7 @@ const Bitmap& PictureCache::bitmap(const std::shared_ptr<const Bundle>& bundle, 
         return known->second->bitmap;
     }
     // Room is made first, so that the new picture can take the memory of the old.
-    makeRoom(std::size_t(4.0 * file.width * file.height * scale_.x * scale_.y / (kBakeScale * kBakeScale)));
+    makeRoom(bytesOf(file));
     return insert(file.id, bundle, load(*bundle, file, scale_));
 }
 
@@ -85,15 +87,21 @@ void PictureCache::prefetch(std::span<const Wanted> pictures) {
     };
     std::vector<Pending> pending;
     std::unordered_set<std::uint64_t> seen;
+    std::size_t bytes = 0;
     for (const Wanted& wanted : pictures) {
         const PictureFile& file = wanted.bundle->picture(wanted.picture);
-        if (!byId_.contains(file.id) && seen.insert(file.id).second) {
+        if (const auto known = byId_.find(file.id); known != byId_.end()) {
+            entries_.splice(entries_.begin(), entries_, known->second);
+        } else if (seen.insert(file.id).second) {
             pending.push_back({&wanted, &file, {}});
+            bytes += bytesOf(file);
         }
     }
     if (pending.size() < 2) {
         return;
     }
+    // The last scene's pictures that the new one does not show make room before the new ones are decoded, not after.
+    makeRoom(bytes);
     std::atomic<std::size_t> next = 0;
     const auto decodeSome = [&] {
         for (std::size_t index = next++; index < pending.size(); index = next++) {
@@ -122,8 +130,15 @@ const Bitmap& PictureCache::insert(std::uint64_t id, const std::shared_ptr<const
     return entries_.front().bitmap;
 }
 
+std::size_t PictureCache::bytesOf(const PictureFile& file) const {
+    return std::size_t(4.0 * file.width * file.height * scale_.x * scale_.y / (kBakeScale * kBakeScale));
+}
+
 void PictureCache::makeRoom(std::size_t bytes) {
-    const auto budget = std::size_t(kStagesCached * 4 * kStageWidth * scale_.x * kStageHeight * scale_.y);
+    const double stage = 4 * kStageWidth * kStageHeight;
+    const auto budget =
+        std::size_t(std::max({kStagesCached * stage * std::min(scale_.x * scale_.y, kBakeScale * kBakeScale),
+                              kLeastStagesCached * stage * scale_.x * scale_.y}));
     while (!entries_.empty() && bytes_ + bytes > budget) {
         drop(std::prev(entries_.end()));
     }

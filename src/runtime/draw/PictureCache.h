@@ -12,6 +12,7 @@ namespace qm {
 
 class Bitmap;
 class Bundle;
+struct PictureFile;
 
 /// Decoded pictures, already scaled to the window, up to a fixed amount of memory; the least recently used go first.
 class PictureCache {
@@ -44,6 +45,8 @@ public:
 private:
     struct Entry;
 
+    /// What a picture takes once decoded at this scale.
+    std::size_t bytesOf(const PictureFile& file) const;
     /// Drops the least recently used until `bytes` more fit.
     void makeRoom(std::size_t bytes);
     const Bitmap& insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap);
