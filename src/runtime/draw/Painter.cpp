@@ -309,34 +309,46 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
         layOver(bitmap, placed.x, placed.y);
         return true;
     }
+    // A turned picture is read between its pixels by hand, more quickly than cairo does, unless it is masked, faded or
+    // much smaller than drawn. The poses of one clip are a loop, as a wheel's turn or a pendulum's swing: those worth
+    // keeping are kept, and one that is not is drawn all the same, so that it looks as it would if it were kept.
     const Rect& box = drawing.footprint.bounds;
-    if (!drawing.masks.empty() || drawing.alpha < 1 || muchSmaller(bitmap, toPixels) || !toPixels.inverted()) {
+    const bool byHand =
+        drawing.masks.empty() && drawing.alpha >= 1 && !muchSmaller(bitmap, toPixels) && toPixels.inverted();
+    const bool keepable = kept_ && box.width * box.height <= KeptPixels::kLargest;
+    if (!byHand && !keepable) {
         return false;
     }
-    // A turned picture is read between its pixels by hand, more quickly than cairo does, straight onto the canvas
-    // unless its poses are kept. The poses of one clip are a loop, as a wheel's turn or a pendulum's swing.
-    const Turned turned(bitmap, toPixels);
-    const Rect covered = wholePixels(*area_).intersected(box);
-    if (covered.empty()) {
+    if (const Bitmap* pose =
+            keepable ? kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box)) : nullptr) {
+        layOver(*pose, box.x, box.y);
         return true;
     }
-    const Bitmap* pose = kept_ && box.width * box.height <= KeptPixels::kLargest
-                             ? kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box))
-                             : nullptr;
-    if (!pose && !(kept_ && kept_->worthKeeping(drawing.footprint.signature))) {
-        cairo_surface_flush(canvas);
-        turned.drawInto(canvas, {0, 0}, covered, true);
-        cairo_surface_mark_dirty_rectangle(canvas, int(covered.x), int(covered.y), int(covered.width),
-                                           int(covered.height));
+    const bool keep = keepable && kept_->worthKeeping(drawing.footprint.signature);
+    if (byHand && !keep) {
+        const Rect covered = wholePixels(*area_).intersected(box);
+        if (!covered.empty()) {
+            cairo_surface_flush(canvas);
+            Turned(bitmap, toPixels).drawInto(canvas, {0, 0}, covered, true);
+            cairo_surface_mark_dirty_rectangle(canvas, int(covered.x), int(covered.y), int(covered.width),
+                                               int(covered.height));
+        }
         return true;
     }
-    if (!pose) {
-        Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
-        turned.drawInto(drawn.get(), {box.x, box.y}, box, false);
+    Bitmap drawn(CAIRO_FORMAT_ARGB32, int(box.width), int(box.height));
+    if (byHand) {
+        Turned(bitmap, toPixels).drawInto(drawn.get(), {box.x, box.y}, box, false);
         cairo_surface_mark_dirty(drawn.get());
-        pose = &kept_->keep(drawing.footprint.signature, std::move(drawn));
+    } else {
+        {
+            const Context context = drawn.context();
+            cairo_translate(context.get(), -box.x, -box.y);
+            Painter(context.get(), pictures_, scale_).paint(drawing);
+        }
+        cairo_surface_flush(drawn.get());
     }
-    layOver(*pose, box.x, box.y);
+    const Bitmap& pose = keep ? kept_->keep(drawing.footprint.signature, std::move(drawn)) : drawn;
+    layOver(pose, box.x, box.y);
     return true;
 }
 
