@@ -7,7 +7,8 @@ namespace qm {
 namespace {
 
 constexpr double kTurnSeconds = 0.5;
-constexpr Millis kRewardDelay{500};
+/// The finished picture stays in view so long, from the moment its last tile comes to rest, before the way on.
+constexpr Millis kUntilReward{1300};
 constexpr Glow kMovedGlow{.colour = 0xf2d849, .blur = 20, .inner = true};
 
 /// One visit's board. It lives as long as the board's clip.
@@ -64,7 +65,7 @@ private:
         show();
         puz63_.setInput(true);
         if (mosaic_.solved()) {
-            play_.solve(puzzle_, kRewardDelay);
+            play_.solve(puzzle_, kUntilReward);
         }
     }
 

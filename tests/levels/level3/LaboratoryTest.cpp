@@ -204,8 +204,9 @@ TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
     play("include steps/level3/turntable.drive\nexpect not tappable reset_btn\n"
          "tap downbtn\nwait 2000\nexpect level.scene main4\nexpect tappable obj19");
     continueIn("zoom61");
-    play("include steps/level3/tiles.drive\ntap n6\nuntil level.record.puzzlesolved61 true\nexpect level.scene zoom61\n"
-         "tap downbtn\nwait 2000\nexpect level.scene main3\nexpect tappable locker.zoom12");
+    // The finished picture stays in view well over a second before the way on.
+    play("include steps/level3/tiles.drive\ntap n6\nuntil level.record.puzzlesolved61 true\nwait 1200\n"
+         "expect level.scene zoom61\ntap downbtn\nwait 2000\nexpect level.scene main3\nexpect tappable locker.zoom12");
 }
 
 TEST_F(Laboratory, EachRideOnTheTurntableTurnsAPiecesPictureAQuarter) {
