@@ -118,6 +118,12 @@ TEST_F(Laboratory, AWayOnIsOfferedOnlyWhileItLeadsSomewhere) {
     }
 }
 
+TEST_F(Laboratory, TheSpecimenTablesMagnifierLeadsWhereTheTableLeads) {
+    continueIn("main4");
+    // The lower left of the magnifier's shadow, off the table top.
+    play("tap 190 420\nexpect level.scene zoom19");
+}
+
 TEST_F(Laboratory, AGameLeftAsTheBagWentInEndsOnceBackInTheArchiveOrAfterAPickUp) {
     continueIn("main4", {"i_hit26", "i_hit27"});
     expectEndedWithStars(3);
