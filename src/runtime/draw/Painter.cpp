@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -44,18 +45,24 @@ bool isOpaque(const Bitmap& bitmap) {
     return cairo_image_surface_get_format(bitmap.get()) == CAIRO_FORMAT_RGB24;
 }
 
-/// A premultiplied pixel over an opaque one, rounded as cairo rounds it.
-inline std::uint32_t over(std::uint32_t source, std::uint32_t below) {
-    const std::uint32_t alpha = source >> 24;
-    if (alpha == 0xff || alpha == 0) {
-        return alpha ? source : below;
-    }
-    const std::uint32_t rest = 0xff - alpha;
+/// A premultiplied pixel over an opaque one, rounded as cairo rounds it, without a branch: a clear pixel leaves the one
+/// below as it was, and an opaque one replaces it.
+inline std::uint32_t blended(std::uint32_t source, std::uint32_t below) {
+    const std::uint32_t rest = 0xff - (source >> 24);
     std::uint32_t redBlue = (below & 0xff00ff) * rest + 0x800080;
     redBlue = ((redBlue + (redBlue >> 8 & 0xff00ff)) >> 8) & 0xff00ff;
     std::uint32_t green = (below >> 8 & 0xff) * rest + 0x80;
     green = ((green + (green >> 8)) >> 8) & 0xff;
     return 0xff000000 | ((source & 0xffffff) + (redBlue | green << 8));
+}
+
+/// The same, quicker where most pixels are clear or opaque.
+inline std::uint32_t over(std::uint32_t source, std::uint32_t below) {
+    const std::uint32_t alpha = source >> 24;
+    if (alpha == 0xff || alpha == 0) {
+        return alpha ? source : below;
+    }
+    return blended(source, below);
 }
 
 Matrix toBoxOf(const PictureArt& art, const Bitmap& bitmap) {
@@ -97,12 +104,80 @@ std::uint64_t between(std::uint64_t first, std::uint64_t second, std::uint64_t w
     return ((first * (256 - weight) + second * weight + kHalf) >> 8) & kLanes;
 }
 
+/// Of a see-through picture, which of its tiles of kTile by kTile pixels show anything when read between pixels: a
+/// tile counts the pixels just past its right and bottom edges, which a read inside it weighs too. A turning wheel is
+/// mostly the gaps between its spokes, and a read that falls in an empty tile need not touch the picture at all.
+class Coverage {
+public:
+    static constexpr int kTileShift = 3;
+
+    /// Worked out once for each picture, and kept with it.
+    static const Coverage& of(const Bitmap& picture) {
+        static const cairo_user_data_key_t key{};
+        if (const auto* kept = static_cast<const Coverage*>(cairo_surface_get_user_data(picture.get(), &key))) {
+            return *kept;
+        }
+        auto* made = new Coverage(picture);
+        if (cairo_surface_set_user_data(picture.get(), &key, made, [](void* coverage) {
+                delete static_cast<Coverage*>(coverage);
+            }) != CAIRO_STATUS_SUCCESS) {
+            delete made;
+            static const Coverage none;
+            return none;
+        }
+        return *made;
+    }
+
+    /// Null when every tile may show something.
+    const std::uint8_t* tiles() const { return tiles_.empty() ? nullptr : tiles_.data(); }
+    int columns() const { return columns_; }
+
+private:
+    Coverage() = default;
+    explicit Coverage(const Bitmap& picture) {
+        if (isOpaque(picture)) {
+            return;
+        }
+        constexpr int kTile = 1 << kTileShift;
+        columns_ = (picture.width() + kTile - 1) >> kTileShift;
+        const int rows = (picture.height() + kTile - 1) >> kTileShift;
+        tiles_.assign(std::size_t(columns_) * std::size_t(rows), 0);
+        const auto mark = [&](int x, int y) {
+            tiles_[std::size_t(y >> kTileShift) * std::size_t(columns_) + std::size_t(x >> kTileShift)] = 1;
+        };
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(picture.row(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                if (row[x] == 0) {
+                    continue;
+                }
+                const bool firstColumn = x > 0 && x % kTile == 0;
+                const bool firstRow = y > 0 && y % kTile == 0;
+                mark(x, y);
+                if (firstColumn) {
+                    mark(x - 1, y);
+                }
+                if (firstRow) {
+                    mark(x, y - 1);
+                }
+                if (firstColumn && firstRow) {
+                    mark(x - 1, y - 1);
+                }
+            }
+        }
+    }
+
+    std::vector<std::uint8_t> tiles_;
+    int columns_ = 0;
+};
+
 /// A picture turned or scaled, read between its pixels as cairo's bilinear filter reads it, and nothing outside it.
 class Turned {
 public:
     Turned(const Bitmap& picture, const Matrix& toPixels)
         : pixels_(picture.row(0)), stride_(picture.stride()), width_(picture.width()), height_(picture.height()),
-          opaque_(isOpaque(picture) ? 0xff000000U : 0), fromPixels_(*toPixels.inverted()) {}
+          opaque_(isOpaque(picture) ? 0xff000000U : 0), fromPixels_(*toPixels.inverted()),
+          tiles_(Coverage::of(picture).tiles()), columns_(Coverage::of(picture).columns()) {}
 
     /// Puts the picture's pixels in `covered`, a rectangle of whole pixels of a target whose top left pixel is at
     /// `corner`: blended over an opaque target, or as they are into a clear one.
@@ -137,19 +212,47 @@ public:
             v += stepV * long(from);
             auto* to = reinterpret_cast<std::uint32_t*>(pixels + std::ptrdiff_t{y - int(corner.y)} * stride) +
                        (int(covered.x) - int(corner.x)) + int(from);
+            // Inside the picture, away from its edges, a pixel is read and blended without a branch on what it holds:
+            // the edges of a wheel's spokes and teeth are everywhere, and a guess at every one of them costs more.
             for (auto* end = to + int(until - from); to != end; ++to, u += stepU, v += stepV) {
-                if (const std::uint32_t pixel = at(u, v)) {
-                    *to = blend ? over(pixel, *to) : pixel;
+                const auto column = int(u >> 16);
+                const auto line = int(v >> 16);
+                std::uint32_t pixel = 0;
+                if (unsigned(column) < unsigned(width_ - 1) && unsigned(line) < unsigned(height_ - 1)) {
+                    if (tiles_ && !tiles_[std::size_t(line >> Coverage::kTileShift) * std::size_t(columns_) +
+                                          std::size_t(column >> Coverage::kTileShift)]) {
+                        continue;
+                    }
+                    pixel = inside(column, line, u, v);
+                } else if (!(pixel = at(u, v))) {
+                    continue;
                 }
+                *to = blend ? blended(pixel, *to) : pixel;
             }
         }
     }
 
 private:
+    /// Read between four pixels that all lie on the picture.
+    std::uint32_t inside(int x, int y, long u, long v) const {
+        const auto* top = reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t{y} * stride_) + x;
+        const auto* bottom =
+            reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(top) + stride_);
+        const std::uint64_t across = std::uint64_t(u >> 8 & 0xff);
+        const std::uint64_t down = std::uint64_t(v >> 8 & 0xff);
+        return gathered(between(between(spread(top[0] | opaque_), spread(top[1] | opaque_), across),
+                                between(spread(bottom[0] | opaque_), spread(bottom[1] | opaque_), across), down));
+    }
+
     std::uint32_t at(long u, long v) const {
         const auto x = int(u >> 16);
         const auto y = int(v >> 16);
         if (x < -1 || y < -1 || x >= width_ || y >= height_) {
+            return 0;
+        }
+        if (tiles_ && x >= 0 && y >= 0 &&
+            !tiles_[std::size_t(y >> Coverage::kTileShift) * std::size_t(columns_) +
+                    std::size_t(x >> Coverage::kTileShift)]) {
             return 0;
         }
         const auto pixel = [&](int px, int py) -> std::uint32_t {
@@ -189,6 +292,8 @@ private:
     int height_;
     std::uint32_t opaque_;
     Matrix fromPixels_;
+    const std::uint8_t* tiles_;
+    int columns_;
 };
 
 /// Whether cairo would draw a picture through `toPixels` with a finer filter than the bilinear one.
