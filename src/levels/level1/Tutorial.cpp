@@ -31,15 +31,18 @@ When doorOpen() {
 }
 
 /// The door has just been freed in a close-up: that stays in view a moment, taking no taps, and then the room shows the
-/// door swinging open.
+/// door swinging open. The closing letter waits until the door stands open, so that nothing covers the swing.
 void showDoorSwinging(Play& play) {
     play.enablefalse();
     play.scene().scope().after(kFreedDoorInView, [&play] {
         Play& game = play;
         game.goTo("main1");
         Clip& door = game["wayOn"];
+        Clip& letter = game["letp"];
+        const bool letterDue = letter.visible();
+        letter.hide();
         door.gotoAndStop(1);
-        moveProp(game, door, door.totalFrames(), Motion::Locked, [] {});
+        moveProp(game, door, door.totalFrames(), Motion::Locked, [&letter, letterDue] { letter.setVisible(letterDue); });
     });
 }
 
