@@ -42,7 +42,8 @@ void showDoorSwinging(Play& play) {
         const bool letterDue = letter.visible();
         letter.hide();
         door.gotoAndStop(1);
-        moveProp(game, door, door.totalFrames(), Motion::Locked, [&letter, letterDue] { letter.setVisible(letterDue); });
+        moveProp(game, door, door.totalFrames(), Motion::Locked,
+                 [&letter, letterDue] { letter.setVisible(letterDue); });
     });
 }
 

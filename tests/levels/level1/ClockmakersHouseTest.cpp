@@ -111,6 +111,15 @@ TEST_F(ClockmakersHouse, ThePadlockLessonWaitsForItsHintAndThenForTheRightItem) 
     play("expect visible puz3.arr4\ntap downbtn\ntap zoom3\nexpect frame puz3 3");
 }
 
+TEST_F(ClockmakersHouse, TheLetterComesOnlyOnceTheFreedDoorStandsOpen) {
+    continueIn("zoom5",
+               {"obj_taken1", "obj_taken2", "obj_taken3", "i_hit1", "i_hit2", "hint_view", "hint_view1", "i_hit33"},
+               {house::Lever});
+    select(house::Lever);
+    play("tap puz5.mc\nuntil level.scene main1\nexpect level.locked true\nexpect not visible letp\n"
+         "until level.locked false\nexpect tappable letp");
+}
+
 TEST_F(ClockmakersHouse, TheWayOutStandsOpenForAMomentBeforeTheEnd) {
     continueIn("main4", {}, {house::GreatSpanner});
     select(house::GreatSpanner);
