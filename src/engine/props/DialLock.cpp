@@ -1,6 +1,7 @@
 #include "engine/props/DialLock.h"
 
 #include "engine/props/Displays.h"
+#include "engine/props/HeadShake.h"
 #include "engine/props/Rules.h"
 #include "runtime/amf/Record.h"
 
@@ -11,7 +12,8 @@ namespace {
 class LockVisit {
 public:
     LockVisit(DialLock lock, Clip& body, Play& play)
-        : lock_(std::move(lock)), body_(body), button_(play[lock_.button]), play_(play), shut_(body.stage()) {}
+        : lock_(std::move(lock)), body_(body), button_(play[lock_.button]), play_(play), shut_(body.stage()),
+          refusal_(shut_) {}
 
     void begin() {
         if (play_.holds(lock_.solved)) {
@@ -40,13 +42,16 @@ private:
         }
     }
 
-    /// The button was tapped.
+    /// The button was tapped. A lock that stays shut shakes it off, so that a wrong code is not taken for a missed tap.
     void lockFun() {
         play_.playsound("arrowsnd");
         if (checkfun2() && play_.holds(lock_.needs)) {
             play_.set(lock_.solved);
+            refusal_.stop();
             shut_.clear();
             open(lock_.motion);
+        } else {
+            refusal_.start(button_);
         }
     }
 
@@ -97,6 +102,7 @@ private:
     Clip& button_;
     Play& play_;
     Scope shut_; ///< The listeners of a lock that is still shut.
+    HeadShake refusal_;
 };
 
 } // namespace
