@@ -1,4 +1,4 @@
-#include "levels/level1/SolvedBox.h"
+#include "engine/props/SolvedBox.h"
 
 #include "engine/props/Motion.h"
 

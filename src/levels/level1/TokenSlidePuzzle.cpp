@@ -1,6 +1,6 @@
 #include "levels/level1/TokenSlidePuzzle.h"
 
-#include "levels/level1/SolvedBox.h"
+#include "engine/props/SolvedBox.h"
 #include "levels/level1/rules/TokenBoard.h"
 #include "runtime/amf/Record.h"
 

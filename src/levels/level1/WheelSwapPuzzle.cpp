@@ -1,6 +1,6 @@
 #include "levels/level1/WheelSwapPuzzle.h"
 
-#include "levels/level1/SolvedBox.h"
+#include "engine/props/SolvedBox.h"
 #include "levels/level1/rules/WheelRing.h"
 #include "runtime/amf/Record.h"
 

@@ -200,7 +200,7 @@ Scenes archive() {
         closeUp("zoom19", back, PickupProp{ThirdSlide}),
         closeUp("zoom20", back, microscopeCase),
         closeUp("zoom21", back, strongbox),
-        closeUp("zoom62", back, TurntableSliderPuzzle{turntable}),
+        closeUp("zoom62", back, TurntableSliderPuzzle{turntable, microscopeCase}),
     };
 }
 

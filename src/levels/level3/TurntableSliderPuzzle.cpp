@@ -1,10 +1,9 @@
 #include "levels/level3/TurntableSliderPuzzle.h"
 
+#include "engine/props/HeadShake.h"
+#include "engine/props/SolvedBox.h"
 #include "levels/level3/rules/ShuntingYard.h"
 #include "runtime/amf/Record.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace qm {
 namespace {
@@ -12,12 +11,8 @@ namespace {
 constexpr double kTurnSeconds = 0.5;
 constexpr double kQuarterTurn = -90;
 constexpr Millis kPauseAfterMove{100};
-constexpr Millis kRewardDelay{500};
 constexpr Glow kSelectedGlow{.blur = 10};
-/// A refused piece shakes its head: three swings that die away, and a second click as it comes to rest.
-constexpr double kShakeSeconds = 0.3;
-constexpr double kShakeWidth = 6;
-constexpr int kShakeSwings = 3;
+/// A refused piece shakes its head, with a second click as it comes to rest.
 constexpr Millis kRefusalClick{140};
 
 int frameOf(const std::optional<ShuntingYard::Piece>& piece) {
@@ -29,12 +24,11 @@ int frameOf(const std::optional<ShuntingYard::Piece>& piece) {
 /// One visit's board. It lives as long as the board's clip.
 class YardView {
 public:
-    YardView(SkippablePuzzle puzzle, Clip& puzz1, Play& play)
-        : puzzle_(std::move(puzzle)), puzz1_(puzz1), turntable_(puzz1["m"]), play_(play) {}
+    YardView(TurntableSliderPuzzle puzzle, Clip& puzz1, Play& play)
+        : puzzle_(std::move(puzzle)), puzz1_(puzz1), turntable_(puzz1["m"]), play_(play), shake_(puzz1.scope()) {}
 
     void begin() {
         for (int slot = 1; slot <= ShuntingYard::kSlots; ++slot) {
-            homes_.at(slot) = slotClip(slot).x();
             slotClip(slot).setHandCursor(true);
             slotClip(slot).onClick([this, slot] { tapped(slot); });
         }
@@ -50,7 +44,7 @@ private:
 
     void reset() {
         play_.playsound("arrowsnd");
-        stopShaking();
+        shake_.stop();
         yard_ = {};
         selected_.reset();
         show();
@@ -76,7 +70,7 @@ private:
         yard_ = after.value_or(yard_);
         if (yard_.solved()) {
             puzz1_.setInput(false);
-            play_.solve(puzzle_, kRewardDelay);
+            solveAndOpenBox(play_, puzzle_.puzzle, puzzle_.box);
             return;
         }
         // Every move is followed by a pause for the slots; a refused one holds the buttons too.
@@ -85,28 +79,8 @@ private:
         } else {
             puzz1_.setInput(false);
             pause_ = puzz1_.scope().after(kPauseAfterMove, [this] { puzz1_.setInput(true); });
-            shake(from);
-        }
-    }
-
-    void shake(int slot) {
-        stopShaking();
-        shaken_ = slot;
-        shaking_ = puzz1_.scope().animate(
-            kShakeSeconds, Ease::Linear,
-            [this, slot](double part) {
-                const double swing = std::sin(part * kShakeSwings * 2 * std::numbers::pi);
-                slotClip(slot).setX(homes_.at(slot) + kShakeWidth * (1 - part) * swing);
-            },
-            [this] { stopShaking(); });
-        click_ = puzz1_.scope().after(kRefusalClick, [this] { play_.playsound("arrowsnd"); });
-    }
-
-    void stopShaking() {
-        shaking_.cancel();
-        if (shaken_) {
-            slotClip(*shaken_).setX(homes_.at(*shaken_));
-            shaken_.reset();
+            shake_.start(slotClip(from));
+            click_ = puzz1_.scope().after(kRefusalClick, [this] { play_.playsound("arrowsnd"); });
         }
     }
 
@@ -131,16 +105,14 @@ private:
         }
     }
 
-    SkippablePuzzle puzzle_;
+    TurntableSliderPuzzle puzzle_;
     Clip& puzz1_;
     Clip& turntable_;
     Play& play_;
     ShuntingYard yard_;
     std::optional<int> selected_;
     Task pause_;
-    std::array<double, ShuntingYard::kSlots + 1> homes_{}; ///< Where each slot's clip stands, by slot number.
-    std::optional<int> shaken_;
-    Task shaking_;
+    HeadShake shake_;
     Task click_;
 };
 
@@ -149,7 +121,7 @@ private:
 void TurntableSliderPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
     Clip& board = play["TurntableSliderPuzzle.puzz1"];
-    board.attach<YardView>(puzzle, board, play).begin();
+    board.attach<YardView>(*this, board, play).begin();
 }
 
 } // namespace qm

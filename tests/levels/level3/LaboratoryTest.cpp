@@ -205,6 +205,13 @@ TEST_F(Laboratory, ResettingSolvedTilesFreesTheButtonsAndStillLeadsToTheReward) 
          "until level.scene zoom12");
 }
 
+TEST_F(Laboratory, TheSolvedTurntableStaysInViewThenTheCaseIsSeenOpening) {
+    continueIn("zoom62");
+    play("include steps/level3/turntable.drive\nwait 1100\nexpect level.scene zoom62\nexpect not tappable n1\n"
+         "until level.scene zoom20\nexpect level.locked true\nexpect not tappable obj19\n"
+         "until level.locked false\nexpect tappable obj19");
+}
+
 TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
     continueIn("zoom62");
     play("include steps/level3/turntable.drive\nexpect not tappable reset_btn\n"
