@@ -40,7 +40,7 @@ GameShell::GameShell(Platform& platform, Stage& stage)
       earnPanel_(shell_, level_, sound_, wallet_, video_, platform.links, platform.settings),
       skipDialog_(shell_, level_, commonObj, progress_, sound_, wallet_, help_, earnPanel_),
 
-      notice_(shell_),
+      notice_(shell_, level_),
       day_(shell_, save_, platform.clock),
       missions_(stage, save_, day_, help_, wallet_, notice_),
       missionList_(shell_, sound_, wallet_, day_, missions_),

@@ -13,6 +13,7 @@ class Record;
 /// What an onlooker, such as the test driver, can tell of a level.
 struct LevelStatus {
     bool locked = false;    ///< An animation holds the level's input.
+    bool finishing = false; ///< A finished puzzle stays in view before the way on to its reward.
     std::vector<int> items; ///< Top slot first.
     int selected = 0;       ///< 0 while nothing is.
 };

@@ -82,7 +82,10 @@ void PlayScreen::resume() {
 }
 
 LevelStatus PlayScreen::status() const {
-    return {.locked = !context_.gameMc.takesInput(), .items = data_.inventory().items(), .selected = selected()};
+    return {.locked = !context_.gameMc.takesInput(),
+            .finishing = finishedInView_.active(),
+            .items = data_.inventory().items(),
+            .selected = selected()};
 }
 
 void PlayScreen::goTo(std::string_view label) {
@@ -171,11 +174,18 @@ void PlayScreen::offerHelp(const SkippablePuzzle& puzzle) {
 }
 
 void PlayScreen::solve(const SkippablePuzzle& puzzle, Millis delay) {
+    // Scheduled before the report, which may wait for the finished puzzle's time in view. It ends with the visit,
+    // should the player leave the puzzle first.
+    if (delay > Millis{0}) {
+        finishedInView_ = scene().scope().after(delay, [this, reward = puzzle.reward] { goTo(reward); });
+    }
     if (!holds(puzzle.solved)) {
         set(puzzle.solved);
         context_.parentContainer.AchieveFun1(1);
     }
-    GoesTo{.label = puzzle.reward, .after = delay}(*this);
+    if (delay == Millis{0}) {
+        goTo(puzzle.reward);
+    }
 }
 
 void PlayScreen::zoomFun(const std::string& tapped) {

@@ -77,6 +77,7 @@ private:
     ClipRef scene_;
     std::string lastFrame_; ///< The scene from which the inner view was opened.
     bool animating_ = false;
+    Task finishedInView_;
     Task clock_;
     Task router_;
 };

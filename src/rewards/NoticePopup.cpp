@@ -8,7 +8,7 @@ constexpr double kSlideSeconds = 0.3;
 
 } // namespace
 
-NoticePopup::NoticePopup(ShellTimeline& shell) : scope_(shell.stage()) {
+NoticePopup::NoticePopup(ShellTimeline& shell, const CurrentLevel& level) : level_(level), scope_(shell.stage()) {
     shell.onEnter(ShellFrame::Title, scope_, [this, &shell] {
         MissionGet = shell.place("Mission_mc", "misMc", "MissionGet");
         MissionGet->hide();
@@ -17,6 +17,31 @@ NoticePopup::NoticePopup(ShellTimeline& shell) : scope_(shell.stage()) {
 }
 
 void NoticePopup::show(Notice notice) {
+    waiting_.cancel();
+    if (!MissionGet) {
+        return;
+    }
+    if (!levelBusy()) {
+        slideIn(notice);
+        return;
+    }
+    waiting_ = scope_.onTick([this, notice] {
+        if (!levelBusy()) {
+            waiting_.cancel();
+            slideIn(notice);
+        }
+    });
+}
+
+bool NoticePopup::levelBusy() const {
+    if (!level_) {
+        return false;
+    }
+    const LevelStatus status = level_->status();
+    return status.locked || status.finishing;
+}
+
+void NoticePopup::slideIn(Notice notice) {
     if (!MissionGet) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CurrentLevel.h"
 #include "shell/ShellTimeline.h"
 
 namespace qm {
@@ -17,18 +18,24 @@ enum class Notice {
 /// The one popup with an OK button. Every entry to the title makes it afresh, hidden.
 class NoticePopup {
 public:
-    explicit NoticePopup(ShellTimeline& shell);
+    NoticePopup(ShellTimeline& shell, const CurrentLevel& level);
 
-    /// Slides the notice in, in place of any other. Nothing is shown before the title has been reached.
+    /// Slides the notice in, in place of any other. Nothing is shown before the title has been reached. While the
+    /// running level shows what a step has done (an animation that holds its input, a finished puzzle before its
+    /// reward) the notice waits for its end, so that it covers none of it.
     void show(Notice notice);
 
     /// The player has put this notice away.
     Signal<Notice> confirmed;
 
 private:
+    bool levelBusy() const;
+    void slideIn(Notice notice);
     void confirm();
 
+    const CurrentLevel& level_;
     ClipRef MissionGet;
+    Task waiting_; ///< Only the last notice asked for waits.
     Scope scope_;
 };
 

@@ -212,6 +212,19 @@ TEST_F(Laboratory, TheSolvedTurntableStaysInViewThenTheCaseIsSeenOpening) {
          "until level.locked false\nexpect tappable obj19");
 }
 
+TEST_F(Laboratory, AMissionMetByTheTurntableIsAnnouncedOnlyOnceTheCaseIsOpen) {
+    Record player = seasonedPlayer();
+    player.set("GlobalTimerOn", true);
+    player.set("MissionCount", 1);
+    player.set("GsaveTime", static_cast<double>(options.clock));
+    player.set("TotalPuzzCompleteCount", 4); // The first mission of the day asks for five.
+    writeSave(player);
+    continueIn("zoom62");
+    play("include steps/level3/turntable.drive\nexpect saved TotalPuzzCompleteCount 5\nexpect not visible MissionGet\n"
+         "until level.scene zoom20\nwait 100\nexpect level.locked true\nexpect not visible MissionGet\n"
+         "until level.locked false\nwait 300\nexpect frame MissionGet 1\nexpect tappable MissionGet.ok_btn");
+}
+
 TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
     continueIn("zoom62");
     play("include steps/level3/turntable.drive\nexpect not tappable reset_btn\n"
