@@ -59,6 +59,7 @@ struct Cache {
 };
 
 /// The rusty key fits no lock. A gull comes for it whenever the player brings it into the open at the sea gate.
+/// The level waits for the snatch: a player who went on before it would leave with the key and meet the gull again.
 void sendGull(Play& play) {
     constexpr int snatchFrame = 65;
     if (!play.carries(RustyKey)) {
@@ -66,8 +67,10 @@ void sendGull(Play& play) {
     }
     Clip& gull = play["keyDrop"];
     gull.show();
-    Cue{"keyDrop", snatchFrame, Removes{{RustyKey}}}(play);
-    moveProp(play, gull, gull.totalFrames(), Motion::Free, [&gull] { gull.hide(); });
+    moveProp(play, gull, snatchFrame, Motion::Locked, [&play, &gull] {
+        Removes{{RustyKey}}(play);
+        moveProp(play, gull, gull.totalFrames(), Motion::Free, [&gull] { gull.hide(); });
+    });
 }
 
 /// A queen left on the board counts as found. She stands in her place on the cabinet, so that she does not seem lost.

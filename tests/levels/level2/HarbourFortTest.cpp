@@ -64,11 +64,22 @@ TEST_F(HarbourFort, TheGullTakesTheRustyKeyOutOfTheHandThatHeldIt) {
          "tap zoom22\ntap mcContainer.i1\ntap dpuz2\nuntil level.locked false\n"
          "tap zoom13\ntap obj13\nuntil level.locked false\ntap obj35\nuntil level.locked false");
     select(kRustyKey);
-    play("tap downbtn\nwait 3000\nexpect visible keyDrop");
+    play("tap downbtn\nwait 1000");
 
+    // The gull is on its way: the player cannot go on with the key before it is snatched.
+    EXPECT_TRUE(level().locked);
+    EXPECT_THAT(level().items, testing::Contains(kRustyKey));
+    EXPECT_FALSE(tappable("zoom13"));
+
+    play("until level.locked false\nexpect visible keyDrop");
     EXPECT_THAT(level().items, testing::Not(testing::Contains(kRustyKey)));
     EXPECT_EQ(level().selected, 0);
     EXPECT_FALSE(visible("Invbox"));
+
+    // It comes once.
+    play("wait 5000\ntap zoom12\ntap downbtn");
+    EXPECT_FALSE(visible("keyDrop"));
+    EXPECT_FALSE(level().locked);
 }
 
 TEST_F(HarbourFort, ContinuingAtTheOpenDoorEndsTheLevelAndLeavesNothingRunning) {
