@@ -94,11 +94,11 @@ TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
         Record game;
         int item;
         const char* prop;
-        int openFrame; ///< The first frame that shows the way wide open.
+        int openFrame; ///< The first frame that shows the way wide open and at rest.
         const char* next;
     };
     const Opening openings[] = {
-        {"zoom20", gameIn("zoom20", {"i_hit4", "i_hit5"}, {kMooringStone}), kMooringStone, "lpuz1", 108, "main2"},
+        {"zoom20", gameIn("zoom20", {"i_hit4", "i_hit5"}, {kMooringStone}), kMooringStone, "lpuz1", 119, "main2"},
         {"zoom22", gameIn("zoom22", {}, {kSteelKey}), kSteelKey, "dpuz2", 38, "main4"},
         {"zoom17", gameIn("zoom17", {}, {kLever}), kLever, "puz4", 51, "zoom30"},
         {"zoom21", gameIn("zoom21", {"i_hit8", "i_hit9", "i_hit10"}, {kQuillKey}), kQuillKey, "dpuz1", 82, "cong"},
