@@ -161,8 +161,9 @@ Scenes forge() {
         closeUp("zoom16", back, Hint{3, !i_hit(3)},
                 UseTarget{.clip = "puz3", .steps = {{.item = Hammer, .sets = i_hit(3)}}, .offers = {Bishop}}),
         closeUp("zoom61", back, Hint{9, clueRead}, ShownIf{clueRead, {"a1"}}, ShownIf{!clueRead, {"stuckNote"}},
-                WheelPairPuzzle{wheels}),
-        closeUp("zoom28", back, Removes{{CluePaper}}, PickupProp{.item = SteelKey, .object = 28}),
+                WheelPairPuzzle{wheels, "safeDoor"}),
+        closeUp("zoom28", back, Removes{{CluePaper}}, OpenedStateTwin{"safeDoor", wheels.solved},
+                PickupProp{.item = SteelKey, .object = 28}),
         closeUp("zoom22", back, Hint{7, !i_hit(7)},
                 UseTarget{.clip = "dpuz2", .steps = {{.item = SteelKey, .sets = i_hit(7)}}, .leadsTo = "main4"}),
     };
@@ -183,8 +184,8 @@ Scenes seaGate() {
              ShownIf{boxOpen && !bridgeDown, {"zoom30"}}, ShownIf{bridgeDown, {"zoom21"}}, sendGull),
         closeUp("zoom12", back, PickupProp{Tape}),
         closeUp("zoom13", back, PickupProp{QuillKey}, PickupProp{.item = RustyKey, .object = 35}),
-        closeUp("zoom62", back, SlideTilePuzzle{tiles}),
-        closeUp("zoom29", back, PickupProp{.item = Lever, .object = 29}),
+        closeUp("zoom62", back, SlideTilePuzzle{tiles, "compartment"}),
+        closeUp("zoom29", back, OpenedStateTwin{"compartment", tiles.solved}, PickupProp{.item = Lever, .object = 29}),
         closeUp("zoom17", back, Hint{4, !boxOpen},
                 UseTarget{.clip = "puz4", .steps = {{.item = Lever, .sets = boxOpen}}, .leadsTo = "zoom30"}),
         closeUp(

@@ -1,5 +1,6 @@
 #include "levels/level2/SlideTilePuzzle.h"
 
+#include "levels/level2/RewardOpening.h"
 #include "levels/level2/rules/TileBoard.h"
 #include "runtime/amf/Record.h"
 
@@ -17,8 +18,8 @@ constexpr Millis kUntilReward{1300};
 /// has come to rest.
 class SlideTileView : public std::enable_shared_from_this<SlideTileView> {
 public:
-    SlideTileView(SkippablePuzzle puzzle, Clip& puzz1, Play& play)
-        : puzzle_(std::move(puzzle)), puzz1_(puzz1), play_(play) {}
+    SlideTileView(SlideTilePuzzle prop, Clip& puzz1, Play& play)
+        : puzzle_(std::move(prop.puzzle)), opening_(std::move(prop.opening)), puzz1_(puzz1), play_(play) {}
 
     void begin() {
         const auto self = shared_from_this();
@@ -95,7 +96,7 @@ private:
         }
         if (board_.solved()) {
             // A slide that ends after the player has left its view still leads to the reward, at once.
-            play_.solve(puzzle_, puzz1_ ? kUntilReward : Millis{});
+            solveAndOpen(play_, puzzle_, opening_, puzz1_ ? kUntilReward : Millis{});
         }
     }
 
@@ -114,6 +115,7 @@ private:
     }
 
     SkippablePuzzle puzzle_;
+    std::string opening_;
     ClipRef puzz1_;
     Play& play_;
     TileBoard board_;
@@ -126,7 +128,7 @@ private:
 
 void SlideTilePuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
-    std::make_shared<SlideTileView>(puzzle, play["SlideTilePuzzle.puzz1"], play)->begin();
+    std::make_shared<SlideTileView>(*this, play["SlideTilePuzzle.puzz1"], play)->begin();
 }
 
 } // namespace qm

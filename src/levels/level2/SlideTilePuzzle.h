@@ -8,6 +8,7 @@ namespace qm {
 /// puzzle's help. A slide belongs to the level: it goes on when the view is left, and may still solve the puzzle.
 struct SlideTilePuzzle {
     SkippablePuzzle puzzle;
+    std::string opening; ///< The clip of the reward's scene that is seen opening after a solve.
 
     void operator()(Play& play) const;
 };

@@ -1,5 +1,6 @@
 #include "levels/level2/WheelPairPuzzle.h"
 
+#include "levels/level2/RewardOpening.h"
 #include "levels/level2/rules/WheelPair.h"
 #include "runtime/amf/Record.h"
 
@@ -15,8 +16,8 @@ constexpr double kDegreesPerStep = 360.0 / WheelPair::kPositions;
 /// One visit to the safe. It lives as long as the clip `puz61`.
 class WheelPairView {
 public:
-    WheelPairView(SkippablePuzzle puzzle, Clip& puz61, Play& play)
-        : puzzle_(std::move(puzzle)), puz61_(puz61), play_(play) {}
+    WheelPairView(WheelPairPuzzle prop, Clip& puz61, Play& play)
+        : puzzle_(std::move(prop.puzzle)), opening_(std::move(prop.opening)), puz61_(puz61), play_(play) {}
 
     void begin() {
         sym();
@@ -65,7 +66,7 @@ private:
         if (wheels_.solved()) {
             // The finished wheels take no more turns while they are in view.
             puz61_.setInput(false);
-            play_.solve(puzzle_, kUntilReward);
+            solveAndOpen(play_, puzzle_, opening_, kUntilReward);
         }
     }
 
@@ -89,6 +90,7 @@ private:
     }
 
     SkippablePuzzle puzzle_;
+    std::string opening_;
     Clip& puz61_;
     Play& play_;
     WheelPair wheels_;
@@ -99,7 +101,7 @@ private:
 void WheelPairPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
     Clip& puz61 = play["WheelPairPuzzle.puz61"];
-    puz61.attach<WheelPairView>(puzzle, puz61, play).begin();
+    puz61.attach<WheelPairView>(*this, puz61, play).begin();
 }
 
 } // namespace qm

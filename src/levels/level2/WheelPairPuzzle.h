@@ -8,6 +8,7 @@ namespace qm {
 /// puzzle's help. Until that help is due, the clue being unread, the wheels are shown but take no presses.
 struct WheelPairPuzzle {
     SkippablePuzzle puzzle;
+    std::string opening; ///< The clip of the reward's scene that is seen opening after a solve.
 
     void operator()(Play& play) const;
 };

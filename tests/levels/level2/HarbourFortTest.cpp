@@ -203,6 +203,39 @@ TEST_F(HarbourFort, ATileSlidesACellAtATimeWhileTheBoardTakesNoPresses) {
          "wait 300\nexpect tappable rest\nexpect not visible glow");
 }
 
+TEST_F(HarbourFort, ASolvedPuzzleIsSeenOpeningOnItsRewardWhileTheLevelTakesNoTaps) {
+    struct Reward {
+        const char* puzzle;
+        std::initializer_list<const char*> flags;
+        const char* solve;
+        const char* skip;
+        const char* scene;
+        const char* opening;
+        const char* prize;
+    };
+    const Reward rewards[] = {
+        {"zoom61", {"i_hit19"}, "include steps/level2/wheels.drive", "skip1", "zoom28", "safeDoor", "obj28"},
+        {"zoom62", {}, "include steps/level2/tiles.drive\ntap h2", "skip2", "zoom29", "compartment", "obj29"},
+    };
+    for (const Reward& reward : rewards) {
+        SCOPED_TRACE(reward.scene);
+        const auto isOpen = [&] { return clip(reward.opening).currentFrame() == clip(reward.opening).totalFrames(); };
+        continueIn(reward.puzzle, reward.flags);
+        play(std::string(reward.solve) + "\nuntil level.scene " + reward.scene);
+        EXPECT_TRUE(level().locked);
+        EXPECT_FALSE(isOpen());
+        EXPECT_FALSE(tappable(reward.prize));
+        play("until level.locked false");
+        EXPECT_TRUE(isOpen());
+        EXPECT_TRUE(tappable(reward.prize));
+
+        continueIn(reward.puzzle, reward.flags);
+        play(std::string("tap ") + reward.skip + "\ntap btn1\nexpect level.scene " + reward.scene);
+        EXPECT_TRUE(isOpen());
+        EXPECT_TRUE(tappable(reward.prize));
+    }
+}
+
 TEST_F(HarbourFort, TheLastSlideSolvesOnceEvenIfPressedAgainAndLeft) {
     continueIn("zoom62");
     play("include steps/level2/tiles.drive\n"
