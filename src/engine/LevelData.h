@@ -23,6 +23,7 @@ public:
     void hideinventary();
 
     bool holds(const When& condition) const { return condition.holds(flags_); }
+    const Flags& flags() const { return flags_; }
     /// False when it was set already.
     bool set(const Flag& flag);
 

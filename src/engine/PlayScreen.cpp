@@ -37,8 +37,10 @@ PlayScreen::PlayScreen(const LevelContext& context, const LevelTable& table, con
     satchel_.bar().mouseOut.connect(scope, [this] { display_.showItemName(kNoItem); });
     if (!table.looks.empty()) {
         satchel_.bar().setLooks([this](Item item) {
-            const auto found = std::ranges::find_if(
-                table_.looks, [this, item](const ItemLook& look) { return look.item == item && holds(look.when); });
+            const Flags& flags = lookFlags_ ? *lookFlags_ : data_.flags();
+            const auto found = std::ranges::find_if(table_.looks, [&flags, item](const ItemLook& look) {
+                return look.item == item && look.when.holds(flags);
+            });
             if (found == table_.looks.end()) {
                 return item;
             }
@@ -130,12 +132,33 @@ void PlayScreen::run(const std::vector<Effect>& effects) {
 }
 
 void PlayScreen::set(const Flag& flag) {
-    if (!over() && data_.set(flag)) {
-        if (!table_.looks.empty()) {
-            // Shows the slots again, in case an item now looks otherwise.
+    if (over()) {
+        return;
+    }
+    const Flags before = data_.flags();
+    if (!data_.set(flag)) {
+        return;
+    }
+    if (!table_.looks.empty()) {
+        // A step that an animation shows sets its flag at the tap and then holds the input: an item changed by it
+        // changes in its slot when the animation comes to rest, as it does in its view. Otherwise, at once.
+        if (animating_) {
+            lookFlags_ = lookFlags_.value_or(before);
+        } else {
             satchel_.select(satchel_.selected());
+            if (!lookedBefore_) {
+                lookedBefore_ = before;
+                scope_.after(Millis{0}, [this] { lookedBefore_.reset(); });
+            }
         }
-        flagSet.emit();
+    }
+    flagSet.emit();
+}
+
+void PlayScreen::showLooks() {
+    if (lookFlags_ && !over()) {
+        lookFlags_.reset();
+        satchel_.select(satchel_.selected());
     }
 }
 
@@ -254,6 +277,13 @@ void PlayScreen::holdInput(bool held) {
     animating_ = held;
     if (!over()) {
         context_.gameMc.setInput(!animating_ && !satchel_.pickingUp());
+    }
+    if (!held) {
+        showLooks();
+    } else if (lookedBefore_ && !lookFlags_ && !over()) {
+        // The animation of a change made a moment ago, in the same event.
+        lookFlags_ = std::exchange(lookedBefore_, std::nullopt);
+        satchel_.select(satchel_.selected());
     }
 }
 

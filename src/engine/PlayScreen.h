@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "contract/RunningLevel.h"
 #include "engine/Satchel.h"
 #include "engine/views/HintSheet.h"
@@ -59,6 +61,8 @@ private:
     void level_skipfun(bool granted);
     void timerfun();
     void holdInput(bool held);
+    /// Shows each item in its slot as the flags now say.
+    void showLooks();
 
     LevelContext context_;
     const LevelTable& table_;
@@ -78,6 +82,10 @@ private:
     std::string lastFrame_; ///< The scene from which the inner view was opened.
     bool animating_ = false;
     Task finishedInView_;
+    /// While it is set, the flags by which the items look in their slots: those from before a change that an
+    /// animation shows, until that animation comes to rest.
+    std::optional<Flags> lookFlags_;
+    std::optional<Flags> lookedBefore_; ///< Those from before the latest change, until the event that made it ends.
     Task clock_;
     Task router_;
 };

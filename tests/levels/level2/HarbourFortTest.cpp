@@ -129,6 +129,9 @@ TEST_F(HarbourFort, TheBagTheBoxAndTheGasBottleLookAsTheirViewsLeftThemInTheirSl
     select(kHandBag);
     select(kKnife);
     tap("in1_mc");
+    // It changes in its slot as the cut comes to rest in its view.
+    EXPECT_EQ(pictureIn("mcContainer.i1"), kHandBag);
+    play("until level.locked false");
     EXPECT_EQ(pictureIn("mcContainer.i1"), 25);
     leaveAndContinue();
     EXPECT_EQ(pictureIn("mcContainer.i1"), 25);
@@ -146,6 +149,17 @@ TEST_F(HarbourFort, TheBagTheBoxAndTheGasBottleLookAsTheirViewsLeftThemInTheirSl
         continueLevel(2, game);
         EXPECT_EQ(pictureIn("mcContainer.i1"), picture);
     }
+
+    // The ice still melts in the view: the slot keeps the bottle in its ice until the rook stands free.
+    continueIn("main3", {"i_hit13"}, {kGas, kGasPipe});
+    select(kGas);
+    select(kGasPipe);
+    play("tap in2_mc\nwait 1000");
+    EXPECT_EQ(pictureIn("mcContainer.i1"), 27);
+    play("until level.locked false");
+    EXPECT_EQ(pictureIn("mcContainer.i1"), 28);
+    play("tap obj32\nuntil level.locked false");
+    EXPECT_EQ(pictureIn("mcContainer.i2"), 29);
 }
 
 TEST_F(HarbourFort, TheQueenCountsAsFoundOnceHerCloseUpIsLeft) {
