@@ -21,6 +21,7 @@ constexpr int kSteelKey = 19;
 constexpr int kKnife = 8;
 constexpr int kBox = 15;
 constexpr int kLever = 21;
+constexpr int kTape = 12;
 
 using HarbourFort = NumberedLevelTest<2>;
 
@@ -101,6 +102,7 @@ TEST_F(HarbourFort, AWayThatOpensStaysInViewBeforeThePlayerIsTakenThrough) {
         {"zoom20", gameIn("zoom20", {"i_hit4", "i_hit5"}, {kMooringStone}), kMooringStone, "lpuz1", 119, "main2"},
         {"zoom22", gameIn("zoom22", {}, {kSteelKey}), kSteelKey, "dpuz2", 38, "main4"},
         {"zoom17", gameIn("zoom17", {}, {kLever}), kLever, "puz4", 51, "zoom30"},
+        {"zoom30", gameIn("zoom30", {"i_hit8"}, {kTape}), kTape, "box", 54, "main4"},
         {"zoom21", gameIn("zoom21", {"i_hit8", "i_hit9", "i_hit10"}, {kQuillKey}), kQuillKey, "dpuz1", 102, "cong"},
     };
     for (const Opening& opening : openings) {
