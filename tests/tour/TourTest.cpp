@@ -245,6 +245,8 @@ protected:
                             stop puzzle hint
                             tap mcHintContainer
                             tap downbtn
+                            # Carrying the rusty key into the sea gate, the player waits for the gull to take it.
+                            until level.locked false
                             {2}
                             tap {3}
                             wait 300
