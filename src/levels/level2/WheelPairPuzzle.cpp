@@ -66,16 +66,22 @@ private:
         if (wheels_.solved()) {
             // The finished wheels take no more turns while they are in view.
             puz61_.setInput(false);
-            solveAndOpen(play_, puzzle_, opening_, kUntilReward);
+            // The door that swings open shows the wheels as they were left, on the last pair found.
+            solveAndOpen(play_, puzzle_, opening_, kUntilReward,
+                         [positions = wheels_.positions()](Clip& door) { showWheels(door, positions); });
         }
     }
 
+    /// Sets the wheels and pinions `b1`, `r1`, `b2` and `r2` of a view of the safe's door.
+    static void showWheels(Clip& door, const WheelPair::Train& positions) {
+        door["b1"].gotoAndStop(positions.left);
+        door["r1"].gotoAndStop(positions.leftPinion);
+        door["b2"].gotoAndStop(positions.right);
+        door["r2"].gotoAndStop(positions.rightPinion);
+    }
+
     void show() const {
-        const WheelPair::Train& positions = wheels_.positions();
-        puz61_["b1"].gotoAndStop(positions.left);
-        puz61_["r1"].gotoAndStop(positions.leftPinion);
-        puz61_["b2"].gotoAndStop(positions.right);
-        puz61_["r2"].gotoAndStop(positions.rightPinion);
+        showWheels(puz61_, wheels_.positions());
         for (int pair = 1; pair <= WheelPair::kPairs; ++pair) {
             for (const char* const lamp : {"m", "t"}) {
                 puz61_[numberedKey(lamp, pair)].gotoAndStop(wheels_.marked(pair) ? 2 : 1);
