@@ -252,6 +252,26 @@ TEST_F(HarbourFort, ASolvedPuzzleIsSeenOpeningOnItsRewardWhileTheLevelTakesNoTap
     }
 }
 
+TEST_F(HarbourFort, TheSafeDoorSwingsOpenWithItsWheelsWhereTheLastPairLeftThem) {
+    struct Order {
+        const char* presses;
+        std::array<int, 4> wheels; // b1, r1, b2, r2
+    };
+    const Order orders[] = {
+        {"include steps/level2/wheels.drive", {4, 4, 4, 1}}, // moon and heart last
+        {"tap ck\ntap n2\ntap n2\ntap n2\ntap ck\ntap n1\ntap n1\ntap n4\ntap n4\ntap ck",
+         {2, 2, 2, 3}}, // star and boat
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.presses);
+        continueIn("zoom61", {"i_hit19"});
+        play(std::string(order.presses) + "\nuntil level.scene zoom28");
+        EXPECT_LT(frame("safeDoor"), 13) << "the door has turned its face away";
+        EXPECT_EQ((std::array{frame("safeDoor.b1"), frame("safeDoor.r1"), frame("safeDoor.b2"), frame("safeDoor.r2")}),
+                  order.wheels);
+    }
+}
+
 TEST_F(HarbourFort, TheLastSlideSolvesOnceEvenIfPressedAgainAndLeft) {
     continueIn("zoom62");
     play("include steps/level2/tiles.drive\n"
