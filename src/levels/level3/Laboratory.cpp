@@ -156,7 +156,7 @@ Scenes pumpRoom() {
         closeUp("zoom15", back, Hint{6, !i_hit(11)}, leadingTo("main4", puzzlesolved(26), passage)),
         closeUp("zoom16", back, PickupProp{CluePaper}),
         closeUp("zoom22", back, PickupProp{Screwdriver}),
-        closeUp("zoom61", back, TileRotationPuzzle{tiles}),
+        closeUp("zoom61", back, TileRotationPuzzle{tiles, locker}),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "levels/level3/TileRotationPuzzle.h"
 
+#include "engine/props/SolvedBox.h"
 #include "levels/level3/rules/Mosaic.h"
 #include "runtime/amf/Record.h"
 
@@ -7,14 +8,12 @@ namespace qm {
 namespace {
 
 constexpr double kTurnSeconds = 0.5;
-/// The finished picture stays in view so long, from the moment its last tile comes to rest, before the way on.
-constexpr Millis kUntilReward{1300};
 constexpr Glow kMovedGlow{.colour = 0xf2d849, .blur = 20, .inner = true};
 
 /// One visit's board. It lives as long as the board's clip.
 class MosaicView {
 public:
-    MosaicView(SkippablePuzzle puzzle, Clip& puz63, Play& play)
+    MosaicView(TileRotationPuzzle puzzle, Clip& puz63, Play& play)
         : puzzle_(std::move(puzzle)), puz63_(puz63), play_(play) {}
 
     void begin() {
@@ -65,7 +64,9 @@ private:
         show();
         puz63_.setInput(true);
         if (mosaic_.solved()) {
-            play_.solve(puzzle_, kUntilReward);
+            // The finished picture stays in view from the moment its last tile comes to rest. Its turn buttons are
+            // off by then; the reset button still works, and the way on follows all the same.
+            solveAndOpenBox(play_, puzzle_.puzzle, puzzle_.box);
         }
     }
 
@@ -86,7 +87,7 @@ private:
         }
     }
 
-    SkippablePuzzle puzzle_;
+    TileRotationPuzzle puzzle_;
     Clip& puz63_;
     Play& play_;
     Mosaic mosaic_;
@@ -99,7 +100,7 @@ private:
 void TileRotationPuzzle::operator()(Play& play) const {
     play.offerHelp(puzzle);
     Clip& board = play["TileRotationPuzzle.puz63"];
-    board.attach<MosaicView>(puzzle, board, play).begin();
+    board.attach<MosaicView>(*this, board, play).begin();
 }
 
 } // namespace qm

@@ -212,17 +212,28 @@ TEST_F(Laboratory, TheSolvedTurntableStaysInViewThenTheCaseIsSeenOpening) {
          "until level.locked false\nexpect tappable obj19");
 }
 
-TEST_F(Laboratory, AMissionMetByTheTurntableIsAnnouncedOnlyOnceTheCaseIsOpen) {
-    Record player = seasonedPlayer();
-    player.set("GlobalTimerOn", true);
-    player.set("MissionCount", 1);
-    player.set("GsaveTime", static_cast<double>(options.clock));
-    player.set("TotalPuzzCompleteCount", 4); // The first mission of the day asks for five.
-    writeSave(player);
-    continueIn("zoom62");
-    play("include steps/level3/turntable.drive\nexpect saved TotalPuzzCompleteCount 5\nexpect not visible MissionGet\n"
-         "until level.scene zoom20\nwait 100\nexpect level.locked true\nexpect not visible MissionGet\n"
-         "until level.locked false\nwait 300\nexpect frame MissionGet 1\nexpect tappable MissionGet.ok_btn");
+TEST_F(Laboratory, AMissionMetByAPuzzleIsAnnouncedOnlyOnceItsRewardIsSeenOpen) {
+    const struct {
+        std::string puzzle, solution, reward;
+    } puzzles[] = {
+        {"zoom62", "include steps/level3/turntable.drive", "zoom20"},
+        {"zoom61", "include steps/level3/tiles.drive\ntap n6\nuntil level.record.puzzlesolved61 true", "zoom12"},
+    };
+    for (const auto& [puzzle, solution, reward] : puzzles) {
+        SCOPED_TRACE(puzzle);
+        kill();
+        Record player = seasonedPlayer();
+        player.set("GlobalTimerOn", true);
+        player.set("MissionCount", 1);
+        player.set("GsaveTime", static_cast<double>(options.clock));
+        player.set("TotalPuzzCompleteCount", 4); // The first mission of the day asks for five.
+        writeSave(player);
+        continueIn(puzzle.c_str());
+        play(solution + "\nexpect saved TotalPuzzCompleteCount 5\nexpect not visible MissionGet\nwait 1100\n" +
+             "expect level.scene " + puzzle + "\nexpect not visible MissionGet\nuntil level.scene " + reward +
+             "\nwait 100\nexpect level.locked true\nexpect not visible MissionGet\n"
+             "until level.locked false\nwait 300\nexpect frame MissionGet 1\nexpect tappable MissionGet.ok_btn");
+    }
 }
 
 TEST_F(Laboratory, APlayerWhoLeavesASolvedPuzzleStaysWhereTheyAre) {
