@@ -155,6 +155,15 @@ TEST_F(Laboratory, StepsOutOfOrderDoNothing) {
     EXPECT_THAT(level().items, ElementsAre(kFlask, kBag));
 }
 
+TEST_F(Laboratory, TheGrilleIsUnscrewedScrewByScrewWhileThePlayerWaits) {
+    constexpr int kScrewdriver = 24;
+    continueIn("main4", {}, {kScrewdriver, kBag});
+    select(kScrewdriver);
+    play("tap wayOut\nwait 3000\nexpect level.locked true\nexpect not tappable main3\nuntil level.locked false\n"
+         "expect level.record.i_hit26 true\nexpect tappable main3");
+    EXPECT_THAT(level().items, ElementsAre(kBag));
+}
+
 TEST_F(Laboratory, TheKnobStartsAfreshAndTheSafeWaitsForIt) {
     continueIn("zoom23", {"i_hit14", "i_hit15", "i_hit16", "obj_taken31"});
     const std::string tryCode = "tap downbtn\ntap zoom10\ntap q1\ntap q2\ntap q2\ntap q3\ntap q3\ntap q3\n"
