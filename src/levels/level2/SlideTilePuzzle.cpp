@@ -1,6 +1,6 @@
 #include "levels/level2/SlideTilePuzzle.h"
 
-#include "levels/level2/RewardOpening.h"
+#include "engine/props/SolvedBox.h"
 #include "levels/level2/rules/TileBoard.h"
 #include "runtime/amf/Record.h"
 
@@ -11,8 +11,6 @@ using Direction = TileBoard::Direction;
 
 constexpr Millis kStepTime{300};
 constexpr double kGlideSeconds = 0.25;
-/// The finished board stays in view so long, from the moment its last tile comes to rest, before the way on.
-constexpr Millis kUntilReward{1300};
 
 /// One visit's board. Its clip's listeners and the timer of a slide share it, so it outlasts the clip until the tile
 /// has come to rest.
@@ -96,7 +94,7 @@ private:
         }
         if (board_.solved()) {
             // A slide that ends after the player has left its view still leads to the reward, at once.
-            solveAndOpen(play_, puzzle_, opening_, puzz1_ ? kUntilReward : Millis{});
+            solveAndOpen(play_, puzzle_, opening_, puzz1_ ? kFinishedInView : Millis{});
         }
     }
 

@@ -1,6 +1,6 @@
 #include "levels/level2/WheelPairPuzzle.h"
 
-#include "levels/level2/RewardOpening.h"
+#include "engine/props/SolvedBox.h"
 #include "levels/level2/rules/WheelPair.h"
 #include "runtime/amf/Record.h"
 
@@ -9,8 +9,6 @@ namespace {
 
 constexpr Millis kCheckButtonReturn{100};
 constexpr double kSwingSeconds = 0.2;
-/// The six lit marks stay in view so long before the way on, long enough to read the last pair's.
-constexpr Millis kUntilReward{1300};
 constexpr double kDegreesPerStep = 360.0 / WheelPair::kPositions;
 
 /// One visit to the safe. It lives as long as the clip `puz61`.
@@ -67,7 +65,7 @@ private:
             // The finished wheels take no more turns while they are in view.
             puz61_.setInput(false);
             // The door that swings open shows the wheels as they were left, on the last pair found.
-            solveAndOpen(play_, puzzle_, opening_, kUntilReward,
+            solveAndOpen(play_, puzzle_, opening_, kFinishedInView,
                          [positions = wheels_.positions()](Clip& door) { showWheels(door, positions); });
         }
     }
