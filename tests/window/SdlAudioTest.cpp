@@ -17,7 +17,8 @@ Bytes music() {
     return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/content/101_CommonUi/sounds/soundBg_2.ogg"));
 }
 
-constexpr std::size_t kSecond = 44100 * 4;
+/// Of what the mixer writes: the rate of the game's sounds, two channels of 16 bits.
+constexpr std::size_t kSecond = 32000 * 4;
 
 /// Has the mixer write what it plays to a file, faster than it would be heard.
 std::filesystem::path mixIntoFile(const TempFolder& folder) {

@@ -15,8 +15,10 @@ namespace qm {
 namespace {
 
 constexpr int kVoices = 32;
-constexpr int kSampleRate = 44100;
-/// 46 ms: a tap is heard with what it does, and the sound thread wakes half as often as at 1024.
+/// The rate that the game's sounds are made at: mixed at their own rate, music is not resampled as it plays, which
+/// took more of the sound thread than decoding it.
+constexpr int kSampleRate = 32000;
+/// 64 ms: a tap is heard with what it does, and the sound thread wakes half as often as at 1024.
 constexpr int kBufferSamples = 2048;
 /// A longer sound, which is music, is not kept decoded once it has stopped and another starts.
 constexpr Uint32 kMaxKeptBytes = 1 << 20;
