@@ -327,8 +327,10 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
     if (const Bitmap* kept = kept_->find(patch, nullptr, bytesOf(area))) {
         return layOver(*kept, area.x, area.y);
     }
+    // Asked before painting: the poses that the painting looks up are asked of the cache too.
+    const bool worthKeeping = kept_->worthKeeping(patch);
     paintArea(shown, covered);
-    if (kept_->worthKeeping(patch)) {
+    if (worthKeeping) {
         kept_->keep(patch, copyOf(canvas, area));
     }
 }
