@@ -30,11 +30,30 @@ double residentMiB() {
 struct Player {
     Player() { writeContent(home / "storage/QuillmarkHD.conf", amf3::encode(seasonedPlayer())); }
 
-    /// What may come up in the middle of a play: the day's mission met, a treasure box won.
-    void dismissNotices() {
+    /// What may come up in the middle of a play: the day's mission met, a treasure box won. Whether there was any.
+    bool dismissNotices() {
+        bool any = false;
         for (const char* button : {"MissionGet.ok_btn", "TreGet.close_btn"}) {
             if (driver.reach(button)) {
                 interpreter.play("tap " + std::string(button) + "\nwait 500");
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    /// Line by line: a notice that comes up over what a line waits for, as a mission met when a locker swings open,
+    /// is put away and the line tried again.
+    void play(const std::string& lines) {
+        std::istringstream each(lines);
+        for (std::string line; std::getline(each, line);) {
+            try {
+                interpreter.play(line);
+            } catch (const DriveError&) {
+                if (!dismissNotices()) {
+                    throw;
+                }
+                interpreter.play(line);
             }
         }
     }
@@ -52,8 +71,8 @@ void memoryThroughThreeLevels(benchmark::State& state) {
         player.interpreter.play(launchInto(1));
         for (int level = 1; level <= 3; ++level) {
             for (const Move& move : movesOf("steps/level" + std::to_string(level) + "-solved.drive")) {
-                player.interpreter.play(move.action);
-                player.interpreter.play(move.aftermath);
+                player.play(move.action);
+                player.play(move.aftermath);
                 player.dismissNotices();
                 peak = std::max(peak, residentMiB());
             }
