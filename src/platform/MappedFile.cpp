@@ -1,5 +1,7 @@
 #include "platform/MappedFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -27,20 +29,27 @@ public:
     }
 
     void release(std::string_view bytes) {
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto first = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
-        const auto end = (reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size()) / page * page;
-        if (first >= end) {
-            return;
-        }
+        // Reading one page of a mapped file maps its neighbours too, up to 64 KiB around it, so the pages given back
+        // reach that far beyond the bytes, as far as the file goes: a neighbour that is wanted again is read again.
+        constexpr std::uintptr_t kReadAround = 64 << 10;
+        const auto low = reinterpret_cast<std::uintptr_t>(bytes.data());
+        const auto high = low + bytes.size();
         // Under the lock, so that the file cannot be unmapped, and something else mapped there, meanwhile.
         const std::scoped_lock lock(mutex_);
         const auto after = sizes_.upper_bound(bytes.data());
-        if (after == sizes_.begin()) {
+        if (bytes.empty() || after == sizes_.begin()) {
             return;
         }
         const auto& [start, size] = *std::prev(after);
-        if (bytes.data() + bytes.size() <= start + size) {
+        const auto mapped = reinterpret_cast<std::uintptr_t>(start);
+        if (high > mapped + size) {
+            return;
+        }
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t first = std::max(mapped, low / kReadAround * kReadAround);
+        const std::uintptr_t end =
+            std::min((mapped + size) / page * page, (high + kReadAround - 1) / kReadAround * kReadAround);
+        if (first < end) {
             // The pages were never written, so that the next touch reads them again as they were.
             madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
         }

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace qm::test {
 namespace {
 
@@ -81,6 +84,36 @@ TEST_F(FilesTest, MapsOnlyFilesWithinTheCapAndGivesBackTheirPagesOnly) {
     const std::string copy = content;
     releasePages(copy);
     EXPECT_EQ(copy, content);
+}
+
+/// How much of the mapping that begins at `start` this process holds, in KiB.
+int residentKiBOfMapping(const void* start) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::ostringstream begin;
+    begin << std::hex << reinterpret_cast<std::uintptr_t>(start) << '-';
+    bool inside = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.find('-') != std::string::npos && line.find(' ') > line.find('-') && !line.starts_with("Rss")) {
+            inside = line.starts_with(begin.str());
+        } else if (inside && line.starts_with("Rss:")) {
+            return std::stoi(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+TEST_F(FilesTest, GivingBackAMappedPicturesBytesGivesBackThePagesReadWithThem) {
+    // Reading a byte maps the pages around it too, which a picture's bytes alone would leave held after it is decoded.
+    writeContent(save, std::string(512 << 10, 'x'));
+    const Files::Mapped mapped = files.map(save, 512 << 10);
+    ASSERT_TRUE(mapped) << mapped.error();
+    const std::string_view text = (*mapped)->text();
+    const std::string_view picture = text.substr(200 << 10, 100);
+    ASSERT_EQ(picture.front(), 'x');
+    ASSERT_GT(residentKiBOfMapping(text.data()), 0);
+    releasePages(picture);
+    EXPECT_EQ(residentKiBOfMapping(text.data()), 0);
+    EXPECT_EQ(picture, std::string(100, 'x'));
 }
 
 TEST_F(FilesTest, WorkRunsInOrderAndEndsEvenWhenItsRequestIsDropped) {
