@@ -28,8 +28,9 @@ private:
     std::size_t size_;
 };
 
-/// Gives back the memory of the whole pages that lie in `bytes`, if they are part of a mapped file; they are read from
-/// the disk again when next touched. Bytes anywhere else are left alone.
+/// Gives back the memory of the pages that hold `bytes`, and of those around them out to the next 64 KiB boundaries,
+/// which reading them maps too, if they are part of a mapped file; they are read again when next touched, so that a
+/// neighbour's bytes stay as they were. Bytes anywhere else are left alone.
 void releasePages(std::string_view bytes);
 
 } // namespace qm
