@@ -4,10 +4,22 @@
 #include "runtime/draw/Cairo.h"
 #include "runtime/draw/Renderer.h"
 
+#include <cstring>
 #include <random>
+#include <string_view>
 
 namespace qm {
 namespace {
+
+std::string pngOf(const Bitmap& bitmap) {
+    const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(bytes)->append(data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string png;
+    cairo_surface_write_to_png_stream(bitmap.get(), append, &png);
+    return png;
+}
 
 /// A red disc that fills 80 by 80 pixels.
 PictureFile disc() {
@@ -16,13 +28,26 @@ PictureFile disc() {
     cairo_arc(context.get(), 40, 40, 40, 0, 2 * M_PI);
     setColour(context.get(), 0xff0000);
     cairo_fill(context.get());
-    const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(bytes)->append(data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string png;
-    cairo_surface_write_to_png_stream(bitmap.get(), append, &png);
-    return {.bytes = std::move(png), .width = 80, .height = 80, .id = 1};
+    return {.bytes = pngOf(bitmap), .width = 80, .height = 80, .id = 1};
+}
+
+/// Pixels of every shade and strength, premultiplied, with clear and solid patches among them, as a picture's file.
+PictureFile speckled(int width, int height) {
+    const Bitmap bitmap(CAIRO_FORMAT_ARGB32, width, height);
+    std::mt19937 random(11);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(bitmap.row(y));
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = (x / 12 + y / 12) % 3 == 0 ? (x / 12) % 2 * 255 : random() % 256;
+            std::uint32_t pixel = alpha << 24;
+            for (const int shift : {0, 8, 16}) {
+                pixel |= (random() % (alpha + 1)) << shift;
+            }
+            row[x] = pixel;
+        }
+    }
+    cairo_surface_mark_dirty(bitmap.get());
+    return {.bytes = pngOf(bitmap), .width = width, .height = height, .id = 4};
 }
 
 /// Filtering rounds a little differently under different clips.
@@ -78,8 +103,13 @@ protected:
         load({.timelines = {{.className = "Disc", .placements = {picture(0)}},
                             {.className = "Swing", .length = 3, .placements = {swinging}},
                             {.className = "Damaged", .placements = {picture(1), picture(2)}},
-                            {.className = "Sign", .placements = {sign}}},
-              .pictures = {disc(), {disc().bytes.substr(0, 60), 80, 80, false, 2}, {"\xff\xd8junk", 80, 80, true, 3}},
+                            {.className = "Sign", .placements = {sign}},
+                            {.className = "Speckled",
+                             .placements = {{.content = PictureArt{3, {0, 0, 48, 36}}, .spans = {{1, 1}}}}}},
+              .pictures = {disc(),
+                           {disc().bytes.substr(0, 60), 80, 80, false, 2},
+                           {"\xff\xd8junk", 80, 80, true, 3},
+                           speckled(96, 72)},
               .catalogues = {{Language::German, {{{"Pay {coins} coins", ""}, "{coins} Münzen bezahlen"}}}}});
     }
 };
@@ -145,6 +175,55 @@ TEST_F(DrawingTest, APictureLaidOverByHandBlendsAsCairoWould) {
     EXPECT_TRUE(alike(canvas.at(300 + 3, 100 + 20), halfRed));
     EXPECT_EQ(canvas.at(500 + 3, 100 + 20), ink);
     EXPECT_EQ(canvas.at(101, 101), ink);
+}
+
+TEST_F(DrawingTest, APictureTurnedByHandReadsBetweenItsPixelsAsCairoDoes) {
+    // Read by hand eight pixels at a time where the processor can: every shade, clear and solid, in every lane.
+    const std::uint32_t ink = Screenshot(stage, 800, 480).pixel(0, 0);
+    const PictureFile file = speckled(96, 72);
+    const auto read = [](void* bytes, unsigned char* data, unsigned length) {
+        auto& rest = *static_cast<std::string_view*>(bytes);
+        if (rest.size() < length) {
+            return CAIRO_STATUS_READ_ERROR;
+        }
+        std::memcpy(data, rest.data(), length);
+        rest.remove_prefix(length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string_view png = file.bytes.view();
+    const Bitmap picture(cairo_image_surface_create_from_png_stream(read, &png));
+    ASSERT_TRUE(picture);
+
+    // At the art's own size, two pixels to a unit, where the picture is decoded as it was made.
+    constexpr int kWidth = 1600;
+    constexpr int kHeight = 960;
+    Clip& speckles = show("Speckled");
+    for (const auto& [rotation, scale] : {std::pair{23.0, 1.0}, std::pair{-61.5, 1.7}, std::pair{90.0, 0.8}}) {
+        speckles.setPosition({300, 200});
+        speckles.setRotation(rotation);
+        speckles.setScale(scale, scale);
+        const Screenshot shot(stage, kWidth, kHeight);
+
+        const Bitmap expected(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+        const Context context = expected.context();
+        setColour(context.get(), ink);
+        cairo_paint(context.get());
+        cairo_scale(context.get(), 2, 2);
+        transform(context.get(), speckles.stageMatrix());
+        cairo_scale(context.get(), 0.5, 0.5);
+        cairo_set_source_surface(context.get(), picture.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+        cairo_paint(context.get());
+        cairo_surface_flush(expected.get());
+        int unlike = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(expected.row(y));
+            for (int x = 0; x < kWidth; ++x) {
+                unlike += !alike(shot.pixel(x, y), row[x] & 0xffffff);
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "turned " << rotation << " and scaled " << scale;
+    }
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {

@@ -8,6 +8,7 @@
 #include "runtime/draw/TextLayout.h"
 
 #include <cstring>
+#include <immintrin.h>
 #include <tuple>
 #include <vector>
 
@@ -141,7 +142,8 @@ private:
         constexpr int kTile = 1 << kTileShift;
         columns_ = (picture.width() + kTile - 1) >> kTileShift;
         const int rows = (picture.height() + kTile - 1) >> kTileShift;
-        tiles_.assign(std::size_t(columns_) * std::size_t(rows), 0);
+        // Three bytes more, so that four read at once from the last tile stay inside.
+        tiles_.assign(std::size_t(columns_) * std::size_t(rows) + 3, 0);
         const auto mark = [&](int x, int y) {
             tiles_[std::size_t(y >> kTileShift) * std::size_t(columns_) + std::size_t(x >> kTileShift)] = 1;
         };
@@ -170,6 +172,51 @@ private:
     std::vector<std::uint8_t> tiles_;
     int columns_ = 0;
 };
+
+/// Eight pixels side by side, for processors that can.
+namespace lanes {
+
+[[gnu::target("avx2")]] inline __m256i fetch(const int* base, __m256i first, int offset, __m256i opaque) {
+    return _mm256_or_si256(_mm256_i32gather_epi32(base, _mm256_add_epi32(first, _mm256_set1_epi32(offset)), 4), opaque);
+}
+
+/// The channels of four of the eight pixels, 16 bits each: the first and second of each half, or the third and fourth.
+[[gnu::target("avx2")]] inline __m256i spread(__m256i pixels, bool high) {
+    const __m256i zero = _mm256_setzero_si256();
+    return high ? _mm256_unpackhi_epi8(pixels, zero) : _mm256_unpacklo_epi8(pixels, zero);
+}
+
+/// Each pixel's weight, below 256, in all four of its channels, for the pixels as `spread` spreads them.
+[[gnu::target("avx2")]] inline __m256i weights(__m256i weight, bool high) {
+    const __m256i twice = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
+    return high ? _mm256_unpackhi_epi32(twice, twice) : _mm256_unpacklo_epi32(twice, twice);
+}
+
+/// As `qm::between`, channel by channel.
+[[gnu::target("avx2")]] inline __m256i between(__m256i first, __m256i second, __m256i weight) {
+    const __m256i weighed =
+        _mm256_add_epi16(_mm256_mullo_epi16(first, _mm256_sub_epi16(_mm256_set1_epi16(256), weight)),
+                         _mm256_mullo_epi16(second, weight));
+    return _mm256_srli_epi16(_mm256_add_epi16(weighed, _mm256_set1_epi16(128)), 8);
+}
+
+/// As `qm::blended`, eight at once.
+[[gnu::target("avx2")]] inline __m256i blendedOver(__m256i source, __m256i below) {
+    const __m256i rest = _mm256_sub_epi32(_mm256_set1_epi32(0xff), _mm256_srli_epi32(source, 24));
+    __m256i kept[2];
+    for (const bool high : {false, true}) {
+        const __m256i weighed =
+            _mm256_add_epi16(_mm256_mullo_epi16(spread(below, high), weights(rest, high)), _mm256_set1_epi16(128));
+        kept[high] = _mm256_srli_epi16(_mm256_add_epi16(weighed, _mm256_srli_epi16(weighed, 8)), 8);
+    }
+    return _mm256_or_si256(_mm256_add_epi8(source, _mm256_packus_epi16(kept[0], kept[1])),
+                           _mm256_set1_epi32(int(0xff000000U)));
+}
+
+} // namespace lanes
+
+/// Whether the processor reads eight pixels of a turned picture at once.
+const bool kEightAtOnce = __builtin_cpu_supports("avx2");
 
 /// A picture turned or scaled, read between its pixels as cairo's bilinear filter reads it, and nothing outside it.
 class Turned {
@@ -215,6 +262,13 @@ public:
             // Inside the picture, away from its edges, a pixel is read and blended without a branch on what it holds:
             // the edges of a wheel's spokes and teeth are everywhere, and a guess at every one of them costs more.
             for (auto* end = to + int(until - from); to != end; ++to, u += stepU, v += stepV) {
+                if (kEightAtOnce && end - to >= 8 && insideAt(u, v) && insideAt(u + 7 * stepU, v + 7 * stepV)) {
+                    drawEight(to, u, v, stepU, stepV, blend);
+                    to += 7;
+                    u += 7 * stepU;
+                    v += 7 * stepV;
+                    continue;
+                }
                 const auto column = int(u >> 16);
                 const auto line = int(v >> 16);
                 std::uint32_t pixel = 0;
@@ -233,6 +287,65 @@ public:
     }
 
 private:
+    /// Whether a read at (`u`, `v`), in 65536ths of a pixel, falls between four pixels that all lie on the picture.
+    bool insideAt(long u, long v) const {
+        return unsigned(u >> 16) < unsigned(width_ - 1) && unsigned(v >> 16) < unsigned(height_ - 1);
+    }
+
+    /// Eight pixels of a row at once, all read between pixels of the picture, as `inside` and `blended` give them: the
+    /// four around each read are fetched together, and weighed and blended side by side.
+    [[gnu::target("avx2")]] void drawEight(std::uint32_t* to, long u, long v, long stepU, long stepV,
+                                           bool blend) const {
+        using namespace lanes;
+        const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+        const __m256i across =
+            _mm256_add_epi32(_mm256_set1_epi32(int(u)), _mm256_mullo_epi32(eight, _mm256_set1_epi32(int(stepU))));
+        const __m256i down =
+            _mm256_add_epi32(_mm256_set1_epi32(int(v)), _mm256_mullo_epi32(eight, _mm256_set1_epi32(int(stepV))));
+        const __m256i column = _mm256_srai_epi32(across, 16);
+        const __m256i line = _mm256_srai_epi32(down, 16);
+        if (tiles_) {
+            const __m256i tile = _mm256_add_epi32(
+                _mm256_mullo_epi32(_mm256_srai_epi32(line, Coverage::kTileShift), _mm256_set1_epi32(columns_)),
+                _mm256_srai_epi32(column, Coverage::kTileShift));
+            const __m256i shows = _mm256_and_si256(
+                _mm256_i32gather_epi32(reinterpret_cast<const int*>(tiles_), tile, 1), _mm256_set1_epi32(0xff));
+            if (_mm256_testz_si256(shows, shows)) {
+                return;
+            }
+        }
+        const int rowPixels = stride_ / 4;
+        {
+            // Between frames the picture leaves the caches: what the reads some way along the row will want is asked
+            // for now, since the processor cannot guess a path that runs aslant the picture's rows.
+            constexpr long kAhead = 64;
+            const long aheadColumn = std::clamp<long>((u + kAhead * stepU) >> 16, 0, width_ - 2);
+            const long aheadLine = std::clamp<long>((v + kAhead * stepV) >> 16, 0, height_ - 2);
+            const std::uint8_t* ahead = pixels_ + aheadLine * stride_ + 4 * aheadColumn;
+            _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + stride_), _MM_HINT_T0);
+        }
+        const __m256i first = _mm256_add_epi32(_mm256_mullo_epi32(line, _mm256_set1_epi32(rowPixels)), column);
+        const auto* base = reinterpret_cast<const int*>(pixels_);
+        const __m256i opaque = _mm256_set1_epi32(int(opaque_));
+        const __m256i topLeft = fetch(base, first, 0, opaque);
+        const __m256i topRight = fetch(base, first, 1, opaque);
+        const __m256i bottomLeft = fetch(base, first, rowPixels, opaque);
+        const __m256i bottomRight = fetch(base, first, rowPixels + 1, opaque);
+        const __m256i acrossWeight = _mm256_and_si256(_mm256_srai_epi32(across, 8), _mm256_set1_epi32(0xff));
+        const __m256i downWeight = _mm256_and_si256(_mm256_srai_epi32(down, 8), _mm256_set1_epi32(0xff));
+        __m256i halves[2];
+        for (const bool high : {false, true}) {
+            const __m256i weight = weights(acrossWeight, high);
+            halves[high] = between(between(spread(topLeft, high), spread(topRight, high), weight),
+                                   between(spread(bottomLeft, high), spread(bottomRight, high), weight),
+                                   weights(downWeight, high));
+        }
+        const __m256i read = _mm256_packus_epi16(halves[0], halves[1]);
+        auto* const target = reinterpret_cast<__m256i*>(to);
+        _mm256_storeu_si256(target, blend ? blendedOver(read, _mm256_loadu_si256(target)) : read);
+    }
+
     /// Read between four pixels that all lie on the picture.
     std::uint32_t inside(int x, int y, long u, long v) const {
         const auto* top = reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t{y} * stride_) + x;
