@@ -177,8 +177,9 @@ TEST_F(DrawingTest, APictureLaidOverByHandBlendsAsCairoWould) {
     EXPECT_EQ(canvas.at(101, 101), ink);
 }
 
-TEST_F(DrawingTest, APictureTurnedByHandReadsBetweenItsPixelsAsCairoDoes) {
-    // Read by hand eight pixels at a time where the processor can: every shade, clear and solid, in every lane.
+TEST_F(DrawingTest, APictureLaidOverOrTurnedByHandGivesThePixelsThatCairoGives) {
+    // Blended, or read between its pixels, by hand eight pixels at a time where the processor can: every shade, clear
+    // and solid, in every lane.
     const std::uint32_t ink = Screenshot(stage, 800, 480).pixel(0, 0);
     const PictureFile file = speckled(96, 72);
     const auto read = [](void* bytes, unsigned char* data, unsigned length) {
@@ -198,7 +199,8 @@ TEST_F(DrawingTest, APictureTurnedByHandReadsBetweenItsPixelsAsCairoDoes) {
     constexpr int kWidth = 1600;
     constexpr int kHeight = 960;
     Clip& speckles = show("Speckled");
-    for (const auto& [rotation, scale] : {std::pair{23.0, 1.0}, std::pair{-61.5, 1.7}, std::pair{90.0, 0.8}}) {
+    for (const auto& [rotation, scale] :
+         {std::pair{0.0, 1.0}, std::pair{23.0, 1.0}, std::pair{-61.5, 1.7}, std::pair{90.0, 0.8}}) {
         speckles.setPosition({300, 200});
         speckles.setRotation(rotation);
         speckles.setScale(scale, scale);

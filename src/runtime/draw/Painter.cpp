@@ -218,6 +218,28 @@ namespace lanes {
 /// Whether the processor reads eight pixels of a turned picture at once.
 const bool kEightAtOnce = __builtin_cpu_supports("avx2");
 
+/// A row of premultiplied pixels over a row of opaque ones, as `over` lays each.
+[[gnu::target("avx2")]] void blendRowEightAtOnce(std::uint32_t* to, const std::uint32_t* from, std::size_t width) {
+    std::size_t i = 0;
+    for (; i + 8 <= width; i += 8) {
+        auto* const target = reinterpret_cast<__m256i*>(to + i);
+        _mm256_storeu_si256(target, lanes::blendedOver(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)),
+                                                       _mm256_loadu_si256(target)));
+    }
+    for (; i < width; ++i) {
+        to[i] = over(from[i], to[i]);
+    }
+}
+
+void blendRow(std::uint32_t* to, const std::uint32_t* from, std::size_t width) {
+    if (kEightAtOnce) {
+        return blendRowEightAtOnce(to, from, width);
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+        to[i] = over(from[i], to[i]);
+    }
+}
+
 /// A picture turned or scaled, read between its pixels as cairo's bilinear filter reads it, and nothing outside it.
 class Turned {
 public:
@@ -599,9 +621,7 @@ void Painter::layOver(const Bitmap& bitmap, double left, double top) {
         if (opaque) {
             std::memcpy(to, from, width * sizeof *to);
         } else {
-            for (std::size_t i = 0; i < width; ++i) {
-                to[i] = over(from[i], to[i]);
-            }
+            blendRow(to, from, width);
         }
     }
     cairo_surface_mark_dirty_rectangle(canvas, x, int(covered.y), int(covered.width), int(covered.height));
