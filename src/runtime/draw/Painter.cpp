@@ -215,27 +215,23 @@ namespace lanes {
 
 } // namespace lanes
 
-/// Whether the processor reads eight pixels of a turned picture at once.
+/// Whether the processor reads and blends eight pixels at once.
 const bool kEightAtOnce = __builtin_cpu_supports("avx2");
 
-/// A row of premultiplied pixels over a row of opaque ones, as `over` lays each.
-[[gnu::target("avx2")]] void blendRowEightAtOnce(std::uint32_t* to, const std::uint32_t* from, std::size_t width) {
+/// Lays as many of a row's premultiplied pixels over opaque ones as come in eights, and says how many that was.
+[[gnu::target("avx2")]] std::size_t blendEights(std::uint32_t* to, const std::uint32_t* from, std::size_t width) {
     std::size_t i = 0;
     for (; i + 8 <= width; i += 8) {
         auto* const target = reinterpret_cast<__m256i*>(to + i);
         _mm256_storeu_si256(target, lanes::blendedOver(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)),
                                                        _mm256_loadu_si256(target)));
     }
-    for (; i < width; ++i) {
-        to[i] = over(from[i], to[i]);
-    }
+    return i;
 }
 
+/// A row of premultiplied pixels over a row of opaque ones, as `over` lays each.
 void blendRow(std::uint32_t* to, const std::uint32_t* from, std::size_t width) {
-    if (kEightAtOnce) {
-        return blendRowEightAtOnce(to, from, width);
-    }
-    for (std::size_t i = 0; i < width; ++i) {
+    for (std::size_t i = kEightAtOnce ? blendEights(to, from, width) : 0; i < width; ++i) {
         to[i] = over(from[i], to[i]);
     }
 }
