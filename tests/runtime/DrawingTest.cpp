@@ -31,6 +31,16 @@ PictureFile disc() {
     return {.bytes = pngOf(bitmap), .width = 80, .height = 80, .id = 1};
 }
 
+/// A 40 by 40 square, red in its top half and clear in the other.
+PictureFile halved() {
+    const Bitmap bitmap(CAIRO_FORMAT_ARGB32, 40, 40);
+    const Context context = bitmap.context();
+    cairo_rectangle(context.get(), 0, 0, 40, 20);
+    setColour(context.get(), 0xff0000);
+    cairo_fill(context.get());
+    return {.bytes = pngOf(bitmap), .width = 40, .height = 40, .id = 5};
+}
+
 /// Pixels of every shade and strength, premultiplied, with clear and solid patches among them, as a picture's file.
 PictureFile speckled(int width, int height) {
     const Bitmap bitmap(CAIRO_FORMAT_ARGB32, width, height);
@@ -105,11 +115,14 @@ protected:
                             {.className = "Damaged", .placements = {picture(1), picture(2)}},
                             {.className = "Sign", .placements = {sign}},
                             {.className = "Speckled",
-                             .placements = {{.content = PictureArt{3, {0, 0, 48, 36}}, .spans = {{1, 1}}}}}},
+                             .placements = {{.content = PictureArt{3, {0, 0, 48, 36}}, .spans = {{1, 1}}}}},
+                            {.className = "Halved",
+                             .placements = {{.content = PictureArt{4, {-20, -20, 40, 40}}, .spans = {{1, 1}}}}}},
               .pictures = {disc(),
                            {disc().bytes.substr(0, 60), 80, 80, false, 2},
                            {"\xff\xd8junk", 80, 80, true, 3},
-                           speckled(96, 72)},
+                           speckled(96, 72),
+                           halved()},
               .catalogues = {{Language::German, {{{"Pay {coins} coins", ""}, "{coins} Münzen bezahlen"}}}}});
     }
 };
@@ -308,6 +321,28 @@ TEST_F(DrawingTest, ATurnTooLongToKeepIsDrawnAfreshBesideALoopThatIsKept) {
         if (frame % 7 == 0 || frame >= 177) {
             ASSERT_TRUE(canvas.matchesAFreshDrawing()) << "frame " << frame;
         }
+    }
+}
+
+TEST_F(DrawingTest, ATurnTooLargeToKeepWholeGoesOnFromWhatChangedAndOnlyFromThePoseItChangedFrom) {
+    // Turned about its middle a quarter at a time, the square fills the same place in each pose.
+    Clip& square = show("Halved");
+    square.setPosition({400, 240});
+    square.setScale(8, 8);
+    RedrawnCanvas canvas(stage, 800, 480);
+    canvas.draw();
+    const auto turnTo = [&](int quarters) {
+        square.setRotation(quarters * 90);
+        canvas.draw();
+        return canvas.matchesAFreshDrawing();
+    };
+    // A round drawn, one whose changes are kept, and one turned by them alone.
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_TRUE(turnTo((frame + 1) % 4)) << "frame " << frame;
+    }
+    // Out of turn, where a change kept on the way to the same pose starts from another.
+    for (const int quarters : {2, 3, 1, 2, 0, 1}) {
+        ASSERT_TRUE(turnTo(quarters)) << quarters << " quarters";
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace qm {
 namespace {
 
 constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 /// Asks for each key of a loop in turn, for some rounds, keeping what is worth it; says how often the last round hit.
-int hitsInLastRound(KeptPixels& kept, const void* loop, int keys, std::size_t bytes, int rounds) {
+int hitsInLastRound(KeptLoops<Bitmap>& kept, const void* loop, int keys, std::size_t bytes, int rounds) {
     int hits = 0;
     for (int round = 0; round < rounds; ++round) {
         hits = 0;
@@ -39,17 +43,63 @@ TEST(KeptPixels, ALoopIsKeptFromItsSecondRoundOnlyIfOneRoundFitsTheBudget) {
          }) {
         KeptPixels kept;
         int loop = 0;
-        EXPECT_EQ(hitsInLastRound(kept, &loop, keys, bytes, rounds), hits) << keys << " keys, " << rounds << " rounds";
+        EXPECT_EQ(hitsInLastRound(kept.whole, &loop, keys, bytes, rounds), hits)
+            << keys << " keys, " << rounds << " rounds";
     }
 }
 
 TEST(KeptPixels, ALoopThatCannotFitLeavesTheCacheToOnesThatDo) {
-    KeptPixels kept;
+    KeptLoops<Bitmap> kept(8 * kMiB);
     int wheel = 0;
     int pulse = 0;
     for (int round = 0; round < 3; ++round) {
         hitsInLastRound(kept, &wheel, 120, kMiB / 4, 1);
         EXPECT_EQ(hitsInLastRound(kept, &pulse, 24, kMiB / 4, 1), round < 2 ? 0 : 24) << "round " << round;
+    }
+}
+
+TEST(KeptPixels, ChangesBetweenTwoFramesTurnTheFirstIntoTheSecond) {
+    // Two frames of a 40 by 30 patch at (5, 7) of a canvas: some pixels changed, in runs and alone, and some by a
+    // level only.
+    const auto frame = [](int which) {
+        Bitmap bitmap(CAIRO_FORMAT_RGB24, 50, 40);
+        for (int y = 0; y < 40; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(bitmap.row(y));
+            for (int x = 0; x < 50; ++x) {
+                row[x] = 0x102030U * std::uint32_t(x + y) & 0xffffff;
+                if (which == 1 && y >= 7 && y < 37 && x >= 5 && x < 45) {
+                    row[x] += (x + y) % 13 == 0 ? 0x400000 : (x * y) % 5 == 0 ? 0x010101 : 0;
+                    row[x] += x > 20 && x < 33 && y % 6 == 0 ? 0x000040 : 0;
+                }
+            }
+        }
+        cairo_surface_mark_dirty(bitmap.get());
+        return bitmap;
+    };
+    const auto pixel = [](const Bitmap& bitmap, int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(bitmap.row(y))[x] & 0xffffff;
+    };
+    const Bitmap first = frame(0);
+    const Bitmap second = frame(1);
+    const Bitmap drawn = frame(1);
+    Bitmap before(CAIRO_FORMAT_RGB24, 40, 30);
+    for (int y = 0; y < 30; ++y) {
+        std::memcpy(before.row(y), first.row(y + 7) + 4 * 5, 4 * 40);
+    }
+    const Changes changes = Changes::between(before, second.get(), 5, 7);
+    EXPECT_LT(changes.byteCount(), before.byteCount() / 2);
+
+    const Bitmap canvas = frame(0);
+    changes.applyTo(canvas.get(), 5, 7);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            // What changed by a level may be left as it was: on the canvas the changes were taken from as well, so
+            // that making them again gives the same pixels.
+            const std::uint32_t now = pixel(second, x, y);
+            const std::uint32_t difference = now ^ pixel(drawn, x, y);
+            EXPECT_TRUE(difference == 0 || (now == pixel(first, x, y) && (x * y) % 5 == 0)) << x << ", " << y;
+            EXPECT_EQ(pixel(canvas, x, y), now) << x << ", " << y;
+        }
     }
 }
 

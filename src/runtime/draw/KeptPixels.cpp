@@ -1,21 +1,102 @@
 #include "runtime/draw/KeptPixels.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace qm {
 namespace {
 
-/// Some hundred poses and patches of the small things that move in a room.
-constexpr std::size_t kBudget = std::size_t{8} << 20;
 constexpr std::size_t kRemembered = 4096;
+/// Unchanged pixels between two changed ones that are copied with them rather than start a run of their own.
+constexpr int kBridged = 4;
+/// A turned picture read between its pixels comes out a level apart here and there in each pose, even where it looks
+/// the same all round. A change by no more than this in each colour is left out: no eye sees it, and it would make a
+/// turning wheel change all over instead of along its edges.
+constexpr int kUnseen = 1;
+
+bool looksTheSame(std::uint32_t one, std::uint32_t other) {
+    if (((one ^ other) & 0xffffff) == 0) {
+        return true;
+    }
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int(one >> shift & 0xff) - int(other >> shift & 0xff)) > kUnseen) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t* rowOf(cairo_surface_t* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                            std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface));
+}
 
 } // namespace
 
-const Bitmap* KeptPixels::find(std::size_t key, const void* loop, std::size_t bytes) {
+Changes Changes::between(const Bitmap& before, cairo_surface_t* canvas, int left, int top) {
+    cairo_surface_flush(canvas);
+    Changes changes;
+    const int width = before.width();
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* was = reinterpret_cast<const std::uint32_t*>(before.row(y));
+        std::uint32_t* now = rowOf(canvas, top + y) + left;
+        for (int x = 0; x < width;) {
+            if (looksTheSame(was[x], now[x])) {
+                // As it will be when the change is made again.
+                now[x] = was[x];
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int unchanged = 0; end < width; ++end) {
+                unchanged = looksTheSame(was[end], now[end]) ? unchanged + 1 : 0;
+                if (unchanged > kBridged) {
+                    end -= kBridged;
+                    break;
+                }
+            }
+            changes.words_.insert(changes.words_.end(),
+                                  {std::uint32_t(y) << 16 | std::uint32_t(x), std::uint32_t(end - x)});
+            changes.words_.insert(changes.words_.end(), now + x, now + end);
+            x = end;
+        }
+    }
+    changes.words_.shrink_to_fit();
+    cairo_surface_mark_dirty(canvas);
+    return changes;
+}
+
+void Changes::applyTo(cairo_surface_t* canvas, int left, int top) const {
+    cairo_surface_flush(canvas);
+    unsigned char* const rows = cairo_image_surface_get_data(canvas);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(canvas);
+    for (std::size_t at = 0; at < words_.size();) {
+        const std::ptrdiff_t y = words_[at] >> 16;
+        const std::ptrdiff_t x = words_[at] & 0xffff;
+        const std::uint32_t length = words_[at + 1];
+        const std::uint32_t* from = &words_[at + 2];
+        auto* to = reinterpret_cast<std::uint32_t*>(rows + (top + y) * stride) + left + x;
+        // Most runs are a few pixels along the edge of a tooth.
+        if (length <= 8) {
+            for (std::uint32_t i = 0; i < length; ++i) {
+                to[i] = from[i];
+            }
+        } else {
+            std::memcpy(to, from, length * sizeof *to);
+        }
+        at += 2 + length;
+    }
+    cairo_surface_mark_dirty(canvas);
+}
+
+template <class Pixels>
+const Pixels* KeptLoops<Pixels>::find(std::size_t key, const void* loop, std::size_t bytes) {
     std::uint64_t& asked = askedOfLoop_[loop];
-    asked += bytes;
-    const auto [seen, first] = seen_.try_emplace(key, asked);
+    const auto [seen, first] = seen_.try_emplace(key, Sight{asked, 0});
+    asked += seen->second.bytes ? seen->second.bytes : bytes;
     lastAsked_ = key;
-    lastComesRound_ = !first && asked >= seen->second && asked - seen->second <= kBudget;
-    seen->second = asked;
+    lastComesRound_ = !first && asked >= seen->second.asked && asked - seen->second.asked <= budget_;
+    seen->second.asked = asked;
     if (first) {
         seenInOrder_.push_back(key);
         if (seenInOrder_.size() > kRemembered) {
@@ -33,24 +114,38 @@ const Bitmap* KeptPixels::find(std::size_t key, const void* loop, std::size_t by
         return nullptr;
     }
     entries_.splice(entries_.begin(), entries_, found->second);
-    return &found->second->bitmap;
+    return &found->second->pixels;
 }
 
-const Bitmap& KeptPixels::keep(std::size_t key, Bitmap bitmap) {
+template <class Pixels>
+const Pixels& KeptLoops<Pixels>::keep(std::size_t key, Pixels pixels) {
     if (const auto known = byKey_.find(key); known != byKey_.end()) {
-        bytes_ -= known->second->bitmap.byteCount();
+        bytes_ -= known->second->pixels.byteCount();
         entries_.erase(known->second);
         byKey_.erase(known);
     }
-    bytes_ += bitmap.byteCount();
-    entries_.push_front({key, std::move(bitmap)});
+    if (const auto seen = seen_.find(key); seen != seen_.end()) {
+        seen->second.bytes = pixels.byteCount();
+    }
+    bytes_ += pixels.byteCount();
+    entries_.push_front({key, std::move(pixels)});
     byKey_[key] = entries_.begin();
-    while (bytes_ > kBudget && entries_.size() > 1) {
-        bytes_ -= entries_.back().bitmap.byteCount();
+    while (bytes_ > budget_ && entries_.size() > 1) {
+        bytes_ -= entries_.back().pixels.byteCount();
         byKey_.erase(entries_.back().key);
         entries_.pop_back();
     }
-    return entries_.front().bitmap;
+    return entries_.front().pixels;
 }
+
+template <class Pixels>
+void KeptLoops<Pixels>::clear() {
+    entries_.clear();
+    byKey_.clear();
+    bytes_ = 0;
+}
+
+template class KeptLoops<Bitmap>;
+template class KeptLoops<Changes>;
 
 } // namespace qm

@@ -7,42 +7,82 @@
 #include <deque>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 namespace qm {
 
-/// Pixels drawn once and kept for when the same are wanted again, up to a fixed amount of memory: a picture turned,
-/// scaled or masked in each of its poses, and a patch of the canvas as each frame of a loop left it. A swinging
-/// pendulum or a twinkling glint comes back to the same few of both.
-class KeptPixels {
+/// What changed in a patch of an opaque canvas from one frame of a loop to the next, row by row: the wheels of a
+/// clock, turning, change along the edges of their teeth and spokes only.
+class Changes {
 public:
-    /// `key` is the same for the same pixels in the same place; they take `bytes`, and come round with the others of
-    /// `loop`, such as the poses of one clip. Null when they are not kept.
-    const Bitmap* find(std::size_t key, const void* loop, std::size_t bytes);
-    const Bitmap& keep(std::size_t key, Bitmap bitmap);
+    /// Between what an area held before, and what the canvas holds there now.
+    static Changes between(const Bitmap& before, cairo_surface_t* canvas, int left, int top);
+    /// Makes the area that held what came before this change hold what came after it.
+    void applyTo(cairo_surface_t* canvas, int left, int top) const;
+
+    std::size_t byteCount() const { return words_.capacity() * sizeof(std::uint32_t); }
+
+private:
+    /// Stretches of changed pixels along the rows of the area, each its row and column in the area, its length, and
+    /// its pixels: one block of memory, given back whole when it goes.
+    std::vector<std::uint32_t> words_;
+};
+
+/// Pixels drawn once and kept for when the same are wanted again, up to a fixed amount of memory: a picture turned,
+/// scaled or masked in each of its poses, a patch of the canvas as each frame of a loop left it, or what changed in it
+/// from one frame to the next. A swinging pendulum or a twinkling glint comes back to the same few of each.
+template <class Pixels>
+class KeptLoops {
+public:
+    explicit KeptLoops(std::size_t budget) : budget_(budget) {}
+
+    /// `key` is the same for the same pixels in the same place; they take about `bytes` until they have been kept once,
+    /// and come round with the others of `loop`, such as the poses of one clip. Null when they are not kept.
+    const Pixels* find(std::size_t key, const void* loop, std::size_t bytes);
+    const Pixels& keep(std::size_t key, Pixels pixels);
     /// Whether the pixels that `find` was last asked for, and did not have, are worth keeping. They are not when they
     /// were not asked for before, among the last few thousand, as a dragged piece at each step; nor when their loop
     /// has asked for more than the cache holds since they last came round, so that they would be gone before they
     /// came round again.
     bool worthKeeping(std::size_t key) const { return key == lastAsked_ && lastComesRound_; }
-
-    /// The largest patch worth keeping, in pixels: what moves at rest is small.
-    static constexpr double kLargest = 320 * 320;
+    /// Lets go of all that is kept; what comes round is still known.
+    void clear();
 
 private:
     struct Entry {
         std::size_t key;
-        Bitmap bitmap;
+        Pixels pixels;
     };
 
+    std::size_t budget_;
     std::list<Entry> entries_; ///< Most recently used first.
-    std::unordered_map<std::size_t, std::list<Entry>::iterator> byKey_;
+    std::unordered_map<std::size_t, typename std::list<Entry>::iterator> byKey_;
     std::size_t bytes_ = 0;
     /// The bytes that each loop has asked for so far, and where its count stood when each key was last asked for.
     std::unordered_map<const void*, std::uint64_t> askedOfLoop_;
-    std::unordered_map<std::size_t, std::uint64_t> seen_;
+    struct Sight {
+        std::uint64_t asked = 0;
+        std::size_t bytes = 0; ///< What the key's pixels took when last kept; 0 until then.
+    };
+    std::unordered_map<std::size_t, Sight> seen_;
     std::deque<std::size_t> seenInOrder_;
     std::size_t lastAsked_ = 0;
     bool lastComesRound_ = false;
+};
+
+extern template class KeptLoops<Bitmap>;
+extern template class KeptLoops<Changes>;
+
+struct KeptPixels {
+    /// The largest pose or patch worth keeping whole, in pixels: what moves at rest is small.
+    static constexpr double kLargest = 320 * 320;
+    /// The largest patch whose changes are worth keeping, in pixels: a corner of the screen.
+    static constexpr double kLargestChanging = 640 * 640;
+
+    /// Some hundred poses and patches of the small things that move in a room.
+    KeptLoops<Bitmap> whole{std::size_t{8} << 20};
+    /// A loop of larger ones, as the clockwork at the start. Let go of when the scene changes.
+    KeptLoops<Changes> changes{std::size_t{32} << 20};
 };
 
 } // namespace qm

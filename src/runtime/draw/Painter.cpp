@@ -434,13 +434,34 @@ bool muchSmaller(const Bitmap& bitmap, const Matrix& toPixels) {
 
 } // namespace
 
-void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
+void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area, std::size_t change) {
     area_ = area;
     const auto cover = std::find_if(drawings.rbegin(), drawings.rend(), [&](const Drawing& drawing) {
         return drawing.covers.grown(1e-3).intersected(area) == area;
     });
     const bool covered = cover != drawings.rend();
     const std::span shown(covered ? std::prev(cover.base()) : drawings.begin(), drawings.end());
+    cairo_surface_t* canvas = cairo_get_target(context_);
+    if (!kept_ || !change || area.width * area.height > KeptPixels::kLargestChanging ||
+        cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+        return repaintWhole(shown, covered);
+    }
+    // A loop too large to keep whole, as the clockwork turning, may change in few pixels from one frame to the next.
+    const auto left = int(area.x);
+    const auto top = int(area.y);
+    if (const Changes* kept = kept_->changes.find(change, nullptr, bytesOf(area) / 8)) {
+        return kept->applyTo(canvas, left, top);
+    }
+    if (!kept_->changes.worthKeeping(change)) {
+        return repaintWhole(shown, covered);
+    }
+    const Bitmap before = copyOf(canvas, area);
+    repaintWhole(shown, covered);
+    kept_->changes.keep(change, Changes::between(before, canvas, left, top));
+}
+
+void Painter::repaintWhole(std::span<const Drawing> shown, bool covered) {
+    const Rect& area = *area_;
     cairo_surface_t* canvas = cairo_get_target(context_);
     if (!kept_ || area.width * area.height > KeptPixels::kLargest ||
         cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
@@ -455,14 +476,14 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area) {
     }
     // All the patches of the canvas are one loop: a patch is worth keeping when it comes round before the others
     // have filled the cache.
-    if (const Bitmap* kept = kept_->find(patch, nullptr, bytesOf(area))) {
+    if (const Bitmap* kept = kept_->whole.find(patch, nullptr, bytesOf(area))) {
         return layOver(*kept, area.x, area.y);
     }
     // Asked before painting: the poses that the painting looks up are asked of the cache too.
-    const bool worthKeeping = kept_->worthKeeping(patch);
+    const bool worthKeeping = kept_->whole.worthKeeping(patch);
     paintArea(shown, covered);
     if (worthKeeping) {
-        kept_->keep(patch, copyOf(canvas, area));
+        kept_->whole.keep(patch, copyOf(canvas, area));
     }
 }
 
@@ -558,11 +579,11 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
         return false;
     }
     if (const Bitmap* pose =
-            keepable ? kept_->find(drawing.footprint.signature, drawing.clip, bytesOf(box)) : nullptr) {
+            keepable ? kept_->whole.find(drawing.footprint.signature, drawing.clip, bytesOf(box)) : nullptr) {
         layOver(*pose, box.x, box.y);
         return true;
     }
-    const bool keep = keepable && kept_->worthKeeping(drawing.footprint.signature);
+    const bool keep = keepable && kept_->whole.worthKeeping(drawing.footprint.signature);
     if (byHand && !keep) {
         const Rect covered = wholePixels(*area_).intersected(box);
         if (!covered.empty()) {
@@ -585,7 +606,7 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
         }
         cairo_surface_flush(drawn.get());
     }
-    const Bitmap& pose = keep ? kept_->keep(drawing.footprint.signature, std::move(drawn)) : drawn;
+    const Bitmap& pose = keep ? kept_->whole.keep(drawing.footprint.signature, std::move(drawn)) : drawn;
     layOver(pose, box.x, box.y);
     return true;
 }

@@ -9,7 +9,7 @@
 namespace qm {
 
 class PictureCache;
-class KeptPixels;
+struct KeptPixels;
 
 /// Turns drawings into pixels.
 class Painter {
@@ -18,10 +18,13 @@ public:
     Painter(cairo_t* context, PictureCache& pictures, Point scale, KeptPixels* kept = nullptr)
         : context_(context), pictures_(pictures), scale_(scale), kept_(kept) {}
 
-    /// Paints `area` of the canvas afresh, leaving out what is hidden there.
-    void repaint(const std::vector<Drawing>& drawings, const Rect& area);
+    /// Paints `area` of the canvas afresh, leaving out what is hidden there. `change` is the same whenever the area
+    /// goes from the same pixels to the same others, and 0 when what it held is not known.
+    void repaint(const std::vector<Drawing>& drawings, const Rect& area, std::size_t change = 0);
 
 private:
+    /// Paints the area, or lays over it the patch that the same drawings left there before.
+    void repaintWhole(std::span<const Drawing> shown, bool covered);
     /// Paints what lies in the area being repainted. When it is `covered`, the first drawing hides all beneath it.
     void paintArea(std::span<const Drawing> shown, bool covered);
     void paint(const Drawing& drawing);

@@ -1,6 +1,7 @@
 #include "runtime/draw/Renderer.h"
 
 #include "runtime/Stage.h"
+#include "runtime/draw/Hash.h"
 #include "runtime/draw/KeptPixels.h"
 #include "runtime/draw/Painter.h"
 #include "runtime/draw/PictureCache.h"
@@ -26,6 +27,17 @@ void addPictures(std::span<const Drawing> drawings, std::vector<PictureCache::Wa
         }
         addPictures(drawing.parts, pictures);
     }
+}
+
+/// The same for the same pixels in an area.
+std::size_t contentOf(const Rect& area, const std::vector<Footprint>& footprints) {
+    std::size_t content = hashOf(area);
+    for (const Footprint& footprint : footprints) {
+        if (footprint.bounds.overlaps(area)) {
+            content = hashOf(content, footprint.signature);
+        }
+    }
+    return content;
 }
 
 } // namespace
@@ -57,7 +69,7 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     }
     const std::vector<Rect> damage = sameCanvas ? damageBetween(drawn_, footprints)
                                                 : std::vector{Rect{0, 0, double(canvas.width), double(canvas.height)}};
-    drawn_ = std::move(footprints);
+    const std::vector<Footprint> before = std::exchange(drawn_, std::move(footprints));
     if (damage.empty()) {
         return {};
     }
@@ -80,7 +92,8 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
     Painter painter(target_->context.get(), stage_.pictures(), scale, kept_.get());
     std::vector<PixelRect> changed;
     for (const Rect& area : damage) {
-        painter.repaint(drawings, area);
+        // The canvas shows what was drawn before, unless it is a new one.
+        painter.repaint(drawings, area, sameCanvas ? hashOf(contentOf(area, before), contentOf(area, drawn_)) : 0);
         changed.push_back({int(area.x), int(area.y), int(area.width), int(area.height)});
     }
     cairo_surface_flush(target_->bitmap.get());
@@ -92,6 +105,7 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
         pictures.clear();
         addPictures(drawings, pictures);
         stage_.pictures().keepOnly(pictures);
+        kept_->changes.clear();
     }
     return changed;
 }

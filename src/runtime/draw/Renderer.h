@@ -10,7 +10,7 @@
 namespace qm {
 
 class Stage;
-class KeptPixels;
+struct KeptPixels;
 
 /// Pixels to draw into, 32 bits each: 0xXXRRGGBB in the machine's byte order.
 struct Canvas {
