@@ -76,12 +76,13 @@ extern template class KeptLoops<Changes>;
 struct KeptPixels {
     /// The largest pose or patch worth keeping whole, in pixels: what moves at rest is small.
     static constexpr double kLargest = 320 * 320;
-    /// The largest patch whose changes are worth keeping, in pixels: a corner of the screen.
+    /// The largest patch whose changes are kept, in pixels: a corner of the screen. Those of a patch small enough to
+    /// keep whole are not.
     static constexpr double kLargestChanging = 640 * 640;
 
     /// Some hundred poses and patches of the small things that move in a room.
     KeptLoops<Bitmap> whole{std::size_t{8} << 20};
-    /// A loop of larger ones, as the clockwork at the start. Let go of when the scene changes.
+    /// What changed in the larger patches of a loop, as the clockwork at the start. Let go of when the scene changes.
     KeptLoops<Changes> changes{std::size_t{32} << 20};
 };
 

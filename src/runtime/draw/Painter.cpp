@@ -442,11 +442,13 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area, st
     const bool covered = cover != drawings.rend();
     const std::span shown(covered ? std::prev(cover.base()) : drawings.begin(), drawings.end());
     cairo_surface_t* canvas = cairo_get_target(context_);
-    if (!kept_ || !change || area.width * area.height > KeptPixels::kLargestChanging ||
+    // A patch too large to keep whole, as the clockwork turning, may change in few pixels from one frame to the next.
+    // A smaller one is kept whole, and one larger still would take too long to compare.
+    const double pixels = area.width * area.height;
+    if (!kept_ || !change || pixels <= KeptPixels::kLargest || pixels > KeptPixels::kLargestChanging ||
         cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
         return repaintWhole(shown, covered);
     }
-    // A loop too large to keep whole, as the clockwork turning, may change in few pixels from one frame to the next.
     const auto left = int(area.x);
     const auto top = int(area.y);
     if (const Changes* kept = kept_->changes.find(change, nullptr, bytesOf(area) / 8)) {

@@ -74,6 +74,14 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
         return {};
     }
 
+    const bool newScene = std::accumulate(damage.begin(), damage.end(), 0.0, [](double sum, const Rect& area) {
+                              return sum + area.width * area.height;
+                          }) >= double(canvas.width) * canvas.height / 2;
+    if (newScene) {
+        // Most likely: what changed in the last one, frame by frame, makes room for its pictures.
+        kept_->changes.clear();
+    }
+
     // What a new scene shows is decoded side by side; a frame of a room at rest needs the few it repaints.
     std::vector<PictureCache::Wanted> pictures;
     for (const Drawing& drawing : drawings) {
@@ -97,15 +105,11 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
         changed.push_back({int(area.x), int(area.y), int(area.width), int(area.height)});
     }
     cairo_surface_flush(target_->bitmap.get());
-    if (const double canvasArea = double(canvas.width) * canvas.height;
-        std::accumulate(damage.begin(), damage.end(), 0.0, [](double sum, const Rect& area) {
-            return sum + area.width * area.height;
-        }) >= canvasArea / 2) {
-        // A new scene, most likely: the pictures of the last one are let go.
+    if (newScene) {
+        // The pictures of the last one are let go.
         pictures.clear();
         addPictures(drawings, pictures);
         stage_.pictures().keepOnly(pictures);
-        kept_->changes.clear();
     }
     return changed;
 }
