@@ -74,16 +74,8 @@ void Changes::applyTo(cairo_surface_t* canvas, int left, int top) const {
         const std::ptrdiff_t y = words_[at] >> 16;
         const std::ptrdiff_t x = words_[at] & 0xffff;
         const std::uint32_t length = words_[at + 1];
-        const std::uint32_t* from = &words_[at + 2];
-        auto* to = reinterpret_cast<std::uint32_t*>(rows + (top + y) * stride) + left + x;
-        // Most runs are a few pixels along the edge of a tooth.
-        if (length <= 8) {
-            for (std::uint32_t i = 0; i < length; ++i) {
-                to[i] = from[i];
-            }
-        } else {
-            std::memcpy(to, from, length * sizeof *to);
-        }
+        std::memcpy(reinterpret_cast<std::uint32_t*>(rows + (top + y) * stride) + left + x, &words_[at + 2],
+                    length * sizeof(std::uint32_t));
         at += 2 + length;
     }
     cairo_surface_mark_dirty(canvas);

@@ -442,11 +442,13 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area, st
     const bool covered = cover != drawings.rend();
     const std::span shown(covered ? std::prev(cover.base()) : drawings.begin(), drawings.end());
     cairo_surface_t* canvas = cairo_get_target(context_);
+    if (!kept_ || cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+        return paintArea(shown, covered);
+    }
     // A patch too large to keep whole, as the clockwork turning, may change in few pixels from one frame to the next.
     // A smaller one is kept whole, and one larger still would take too long to compare.
     const double pixels = area.width * area.height;
-    if (!kept_ || !change || pixels <= KeptPixels::kLargest || pixels > KeptPixels::kLargestChanging ||
-        cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+    if (!change || pixels <= KeptPixels::kLargest || pixels > KeptPixels::kLargestChanging) {
         return repaintWhole(shown, covered);
     }
     const auto left = int(area.x);
@@ -464,9 +466,7 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area, st
 
 void Painter::repaintWhole(std::span<const Drawing> shown, bool covered) {
     const Rect& area = *area_;
-    cairo_surface_t* canvas = cairo_get_target(context_);
-    if (!kept_ || area.width * area.height > KeptPixels::kLargest ||
-        cairo_image_surface_get_format(canvas) != CAIRO_FORMAT_RGB24) {
+    if (area.width * area.height > KeptPixels::kLargest) {
         return paintArea(shown, covered);
     }
     // Each frame of a loop, as a pendulum swings, shows the same few patches over and over.
@@ -485,7 +485,7 @@ void Painter::repaintWhole(std::span<const Drawing> shown, bool covered) {
     const bool worthKeeping = kept_->whole.worthKeeping(patch);
     paintArea(shown, covered);
     if (worthKeeping) {
-        kept_->whole.keep(patch, copyOf(canvas, area));
+        kept_->whole.keep(patch, copyOf(cairo_get_target(context_), area));
     }
 }
 

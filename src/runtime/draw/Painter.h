@@ -23,7 +23,8 @@ public:
     void repaint(const std::vector<Drawing>& drawings, const Rect& area, std::size_t change = 0);
 
 private:
-    /// Paints the area, or lays over it the patch that the same drawings left there before.
+    /// Paints the area, or lays over it the patch that the same drawings left there before. Only on an opaque canvas,
+    /// with pixels to keep.
     void repaintWhole(std::span<const Drawing> shown, bool covered);
     /// Paints what lies in the area being repainted. When it is `covered`, the first drawing hides all beneath it.
     void paintArea(std::span<const Drawing> shown, bool covered);
