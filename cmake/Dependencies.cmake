@@ -5,7 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name sdl2 SDL2_mixer cairo pangocairo librsvg-2.0 libjpeg libpng libzip libcurl libsodium pugixml
+foreach(name sdl2 SDL2_mixer vorbisfile cairo pangocairo librsvg-2.0 libjpeg libpng libzip libcurl libsodium pugixml
         tomlplusplus cpp-httplib)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()

@@ -1,4 +1,5 @@
 #include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/StreamedMusic.h"
 #include "support/VirtualScreen.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,36 @@ TEST(SdlAudio, AChannelsVolumeCanBeTurnedDownAndStoppingAllSilencesEveryOne) {
     ASSERT_GT(loudestLater(), 1000);
     audio.stopAll();
     EXPECT_EQ(loudestLater(), 0);
+}
+
+/// A second of a tone in one channel at 22,050 a second, as music that a level of someone else's might bring.
+Bytes monoTone() {
+    return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/tests/window/sounds/tone-22050-mono.ogg"));
+}
+
+/// How many of the first `seconds` that the music mixes at 32,000 a second in two channels are heard.
+double heardOf(StreamedMusic& music, double seconds) {
+    std::vector<std::int16_t> mixed(static_cast<std::size_t>(seconds * 32000) * 2);
+    // The mixer asks for a little at a time.
+    for (std::size_t at = 0; at < mixed.size(); at += 4096) {
+        const std::size_t samples = std::min<std::size_t>(4096, mixed.size() - at);
+        music.mixInto(reinterpret_cast<std::uint8_t*>(mixed.data() + at), int(samples * 2));
+    }
+    const auto last = std::find_if(mixed.rbegin(), mixed.rend(), [](std::int16_t sample) { return sample != 0; });
+    EXPECT_GT(*std::max_element(mixed.begin(), mixed.end()), 8000);
+    return double(mixed.rend() - last) / 2 / 32000;
+}
+
+TEST(SdlAudio, MusicAtAnotherRateInOneChannelPlaysForAsLongAndGoesRoundWhenItLoops) {
+    const std::unique_ptr<StreamedMusic> once = StreamedMusic::open(monoTone(), false, 32000);
+    ASSERT_TRUE(once);
+    EXPECT_NEAR(heardOf(*once, 3), 1.0, 0.02);
+
+    const std::unique_ptr<StreamedMusic> loop = StreamedMusic::open(monoTone(), true, 32000);
+    ASSERT_TRUE(loop);
+    EXPECT_NEAR(heardOf(*loop, 3.5), 3.5, 0.001);
+
+    EXPECT_FALSE(StreamedMusic::open(bytesOf("OggS and no more"), true, 32000));
 }
 
 TEST(SdlAudio, WithoutADeviceThereIsOnlySilence) {

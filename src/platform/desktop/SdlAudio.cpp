@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlAudio.h"
 
 #include "platform/Log.h"
+#include "platform/desktop/StreamedMusic.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -63,7 +64,7 @@ public:
 
     void setVolume(Channel channel, double volume) {
         if (music_ && channel == musicChannel_) {
-            Mix_VolumeMusic(mixerVolume(volume));
+            music_->setVolume(mixerVolume(volume));
         }
         if (const std::optional<int> voice = voiceOf(channel)) {
             Mix_Volume(*voice, mixerVolume(volume));
@@ -72,7 +73,7 @@ public:
 
     void stop(Channel channel) {
         if (music_ && channel == musicChannel_) {
-            Mix_HaltMusic();
+            endMusic();
         }
         if (const std::optional<int> voice = voiceOf(channel)) {
             Mix_HaltChannel(*voice);
@@ -82,7 +83,7 @@ public:
     void stopAll() {
         if (open_ == true) {
             Mix_HaltChannel(-1);
-            Mix_HaltMusic();
+            endMusic();
         }
     }
 
@@ -104,30 +105,30 @@ private:
         return *open_;
     }
 
-    /// The file stays with the stream, which reads it as it plays.
+    /// The file stays with the music, which reads it as it plays.
     void stream(Channel channel, const std::string& name, Bytes ogg, Playback playback) {
         if (!open()) {
             return;
         }
         endMusic();
-        musicFile_ = std::move(ogg);
-        music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size())), SDL_TRUE);
+        music_ = StreamedMusic::open(std::move(ogg), playback.loop, kSampleRate);
         if (!music_) {
-            logLine("the sound " + name + " does not decode: " + Mix_GetError());
-            musicFile_ = {};
+            logLine("the sound " + name + " does not decode");
             return;
         }
         musicChannel_ = channel;
-        Mix_VolumeMusic(mixerVolume(playback.volume));
-        Mix_PlayMusic(music_, playback.loop ? -1 : 0);
+        music_->setVolume(mixerVolume(playback.volume));
+        Mix_HookMusic(
+            [](void* music, Uint8* stream, int length) { static_cast<StreamedMusic*>(music)->mixInto(stream, length); },
+            music_.get());
     }
 
+    /// Once the hook is taken away, the sound thread no longer reads the music, which can go.
     void endMusic() {
         if (music_) {
-            Mix_HaltMusic();
-            Mix_FreeMusic(std::exchange(music_, nullptr));
+            Mix_HookMusic(nullptr, nullptr);
+            music_.reset();
         }
-        musicFile_ = {};
         musicChannel_ = Channel::None;
     }
 
@@ -163,8 +164,7 @@ private:
     }
 
     std::optional<bool> open_; ///< Nothing until it has been tried.
-    Mix_Music* music_ = nullptr;
-    Bytes musicFile_;
+    std::unique_ptr<StreamedMusic> music_;
     Channel musicChannel_ = Channel::None;
     std::map<std::size_t, Chunk> decoded_;
     std::array<Voice, kVoices> voices_;
