@@ -34,7 +34,7 @@ std::size_t addressOf(const void* pointer) {
 
 class Collector {
 public:
-    Collector(const Stage& stage, Point scale, const CollectedDrawings* last, CollectedDrawings& out)
+    Collector(const Stage& stage, Point scale, CollectedDrawings* last, CollectedDrawings& out)
         : scale_(scale), lit_(stage.pointer().litButton()), dipped_(stage.pointer().dippedButton()),
           focused_(stage.pointer().focused()), last_(last ? *last : nothingYet()), marks_(last), out_(out) {
         out_.pass = newPass();
@@ -50,8 +50,9 @@ public:
     }
 
 private:
-    static const CollectedDrawings& nothingYet() {
-        static const CollectedDrawings nothing;
+    static CollectedDrawings& nothingYet() {
+        // Never taken from: its pass is none.
+        static CollectedDrawings nothing;
         return nothing;
     }
 
@@ -71,7 +72,10 @@ private:
         const auto begin = std::uint32_t(out.size());
         if (reusable_ && range.pass == last_.pass && range.handedDown == handedDown &&
             clip.changedAt() <= last_.revision) {
-            out.insert(out.end(), last_.drawings.begin() + range.begin, last_.drawings.begin() + range.end);
+            // Each clip is collected once a pass, so that no drawing of the last is taken twice.
+            const auto reused = last_.drawings.begin();
+            out.insert(out.end(), std::make_move_iterator(reused + range.begin),
+                       std::make_move_iterator(reused + range.end));
         } else {
             collectAfresh(clip, state, window, out);
         }
@@ -163,7 +167,7 @@ private:
     const Clip* lit_;
     const Clip* dipped_;
     const Clip* focused_;
-    const CollectedDrawings& last_;
+    CollectedDrawings& last_;
     bool marks_;
     CollectedDrawings& out_;
     bool reusable_ = false;
@@ -182,7 +186,7 @@ void addDamage(std::vector<Rect>& damage, Rect box) {
 
 } // namespace
 
-CollectedDrawings collectDrawings(const Stage& stage, Point scale, const CollectedDrawings* last) {
+CollectedDrawings collectDrawings(const Stage& stage, Point scale, CollectedDrawings* last) {
     const Matrix toPixels = Matrix::scaling(scale.x, scale.y);
     const Rect canvas{0, 0, std::round(kStageWidth * scale.x), std::round(kStageHeight * scale.y)};
     CollectedDrawings collected;

@@ -39,9 +39,10 @@ struct CollectedDrawings {
 };
 
 /// Everything that shows on a canvas of `scale` pixels to a unit, back to front. What has not changed since `last`
-/// is taken over from it instead of being walked again. Without `last`, the pass leaves no mark on the clips, so that
-/// a picture taken now and then does not spoil the passes of the renderer that draws every frame.
-CollectedDrawings collectDrawings(const Stage& stage, Point scale, const CollectedDrawings* last = nullptr);
+/// is moved over from it instead of being walked again, which leaves `last` to be thrown away. Without `last`, the pass
+/// leaves no mark on the clips, so that a picture taken now and then does not spoil the passes of the renderer that
+/// draws every frame.
+CollectedDrawings collectDrawings(const Stage& stage, Point scale, CollectedDrawings* last = nullptr);
 
 /// The boxes, apart from each other, in which two lists of drawings differ.
 std::vector<Rect> damageBetween(const std::vector<Footprint>& before, const std::vector<Footprint>& after);
