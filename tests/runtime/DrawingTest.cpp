@@ -212,11 +212,18 @@ TEST_F(DrawingTest, APictureLaidOverOrTurnedByHandGivesThePixelsThatCairoGives) 
     constexpr int kWidth = 1600;
     constexpr int kHeight = 960;
     Clip& speckles = show("Speckled");
-    for (const auto& [rotation, scale] :
-         {std::pair{0.0, 1.0}, std::pair{23.0, 1.0}, std::pair{-61.5, 1.7}, std::pair{90.0, 0.8}}) {
+    struct Pose {
+        double rotation;
+        double scale;
+        std::optional<Mask> window; ///< As a strip of posters slides behind one.
+    };
+    for (const auto& [rotation, scale, window] :
+         {Pose{0, 1}, Pose{23, 1}, Pose{-61.5, 1.7}, Pose{90, 0.8}, Pose{0, 1, Mask{{10, 4.5, 25, 20}}},
+          Pose{0, 1, Mask{{-5, 30, 20, 20}}}, Pose{0, 1, Mask{{8, 6, 30, 20}, 6}}}) {
         speckles.setPosition({300, 200});
         speckles.setRotation(rotation);
         speckles.setScale(scale, scale);
+        speckles.setMask(window);
         const Screenshot shot(stage, kWidth, kHeight);
 
         const Bitmap expected(CAIRO_FORMAT_RGB24, kWidth, kHeight);
@@ -225,6 +232,16 @@ TEST_F(DrawingTest, APictureLaidOverOrTurnedByHandGivesThePixelsThatCairoGives) 
         cairo_paint(context.get());
         cairo_scale(context.get(), 2, 2);
         transform(context.get(), speckles.stageMatrix());
+        if (window) {
+            const Rect centres = window->box.grown(-window->radius);
+            cairo_new_sub_path(context.get());
+            cairo_arc(context.get(), centres.right(), centres.y, window->radius, -M_PI_2, 0);
+            cairo_arc(context.get(), centres.right(), centres.bottom(), window->radius, 0, M_PI_2);
+            cairo_arc(context.get(), centres.x, centres.bottom(), window->radius, M_PI_2, M_PI);
+            cairo_arc(context.get(), centres.x, centres.y, window->radius, M_PI, M_PI + M_PI_2);
+            cairo_close_path(context.get());
+            cairo_clip(context.get());
+        }
         cairo_scale(context.get(), 0.5, 0.5);
         cairo_set_source_surface(context.get(), picture.get(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
@@ -237,7 +254,7 @@ TEST_F(DrawingTest, APictureLaidOverOrTurnedByHandGivesThePixelsThatCairoGives) 
                 unlike += !alike(shot.pixel(x, y), row[x] & 0xffffff);
             }
         }
-        EXPECT_EQ(unlike, 0) << "turned " << rotation << " and scaled " << scale;
+        EXPECT_EQ(unlike, 0) << "turned " << rotation << " and scaled " << scale << (window ? " in a window" : "");
     }
 }
 

@@ -565,10 +565,21 @@ bool Painter::paintWithoutCairo(const Drawing& drawing) {
     }
     const Matrix toPixels = drawing.matrix * toBoxOf(art, bitmap);
     const Rect placed = nearestPixels(toPixels.map(Rect{0, 0, double(bitmap.width()), double(bitmap.height())}));
-    if (drawing.masks.empty() && drawing.alpha >= 1 && atNaturalSize(bitmap, toPixels) &&
-        placed.width == bitmap.width() && placed.height == bitmap.height()) {
-        layOver(bitmap, placed.x, placed.y);
-        return true;
+    if (drawing.alpha >= 1 && atNaturalSize(bitmap, toPixels) && placed.width == bitmap.width() &&
+        placed.height == bitmap.height()) {
+        // Square windows, as a strip of posters slides behind, only cut the area down: the same pixels as clipped.
+        Rect window = *area_;
+        bool square = true;
+        for (const auto& [mask, matrix] : drawing.masks) {
+            square = square && mask.radius <= 0 && upright(matrix);
+            window = square ? window.intersected(nearestPixels(matrix.map(mask.box))) : window;
+        }
+        if (square) {
+            const Rect whole = std::exchange(*area_, window);
+            layOver(bitmap, placed.x, placed.y);
+            *area_ = whole;
+            return true;
+        }
     }
     // A turned picture is read between its pixels by hand, more quickly than cairo does, unless it is masked, faded or
     // much smaller than drawn. The poses of one clip are a loop, as a wheel's turn or a pendulum's swing: those worth
