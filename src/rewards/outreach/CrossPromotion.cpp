@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "runtime/Library.h"
 #include "runtime/Scroller.h"
+#include "runtime/draw/Renderer.h"
 #include "shell/Analytics.h"
 #include "shell/Sound.h"
 
@@ -14,6 +15,8 @@ namespace {
 class Carousel {
 public:
     explicit Carousel(Clip& strip) : Mc(strip) {
+        // Else each poster would be decoded as it slides in.
+        prepareAhead(strip.stage(), strip);
         rewind();
         Mc.scope().every(kBeat, [this] { moreFun(); });
     }

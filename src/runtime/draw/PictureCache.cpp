@@ -57,6 +57,7 @@ struct PictureCache::Entry {
     std::uint64_t id;
     std::weak_ptr<const Bundle> bundle;
     Bitmap bitmap;
+    bool ahead = false; ///< Fetched, and not yet drawn.
 };
 
 PictureCache::PictureCache() = default;
@@ -72,6 +73,7 @@ const Bitmap& PictureCache::bitmap(const std::shared_ptr<const Bundle>& bundle, 
     const PictureFile& file = bundle->picture(picture);
     if (const auto known = byId_.find(file.id); known != byId_.end()) {
         entries_.splice(entries_.begin(), entries_, known->second);
+        known->second->ahead = false;
         return known->second->bitmap;
     }
     // Room is made first, so that the new picture can take the memory of the old.
@@ -118,13 +120,14 @@ void PictureCache::prefetch(std::span<const Wanted> pictures) {
         decodeSome();
     }
     for (Pending& done : pending) {
-        insert(done.file->id, done.wanted->bundle, std::move(done.bitmap));
+        insert(done.file->id, done.wanted->bundle, std::move(done.bitmap), true);
     }
 }
 
-const Bitmap& PictureCache::insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap) {
+const Bitmap& PictureCache::insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap,
+                                   bool ahead) {
     makeRoom(bitmap.byteCount());
-    entries_.push_front({id, bundle, std::move(bitmap)});
+    entries_.push_front({id, bundle, std::move(bitmap), ahead});
     byId_[id] = entries_.begin();
     bytes_ += entries_.front().bitmap.byteCount();
     return entries_.front().bitmap;
@@ -177,7 +180,7 @@ void PictureCache::keepOnly(std::span<const Wanted> pictures) {
         shown.insert(wanted.bundle->picture(wanted.picture).id);
     }
     for (auto next = entries_.begin(); next != entries_.end();) {
-        if (const auto entry = next++; !shown.contains(entry->id)) {
+        if (const auto entry = next++; !shown.contains(entry->id) && !std::exchange(entry->ahead, false)) {
             drop(entry);
         }
     }

@@ -22,6 +22,7 @@ public:
 
     /// Pixels to a stage unit, across and down. A change empties the cache.
     void setScale(Point scale);
+    Point scale() const { return scale_; }
 
     /// Empty for a damaged picture. Valid until the next call.
     const Bitmap& bitmap(const std::shared_ptr<const Bundle>& bundle, int picture);
@@ -31,6 +32,8 @@ public:
         int picture = 0;
     };
     /// Decodes those that are not yet here side by side, so that a new scene waits for its largest picture only.
+    /// One that has not been drawn yet, as a poster that slides into a carousel's window later, stays through the
+    /// next `keepOnly`.
     void prefetch(std::span<const Wanted> pictures);
 
     /// From 0 to 1, at a point given as a share of the picture's width and height.
@@ -38,7 +41,7 @@ public:
 
     /// Frees the pictures of bundles that are gone.
     void dropUnloaded();
-    /// Frees all pictures but these, which are the ones that show.
+    /// Frees all pictures but these, which are the ones that show, and those fetched for what comes soon.
     void keepOnly(std::span<const Wanted> pictures);
     void clear();
 
@@ -49,7 +52,8 @@ private:
     std::size_t bytesOf(const PictureFile& file) const;
     /// Drops the least recently used until `bytes` more fit.
     void makeRoom(std::size_t bytes);
-    const Bitmap& insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap);
+    const Bitmap& insert(std::uint64_t id, const std::shared_ptr<const Bundle>& bundle, Bitmap bitmap,
+                         bool ahead = false);
     void drop(std::list<Entry>::iterator entry);
 
     Point scale_{kBakeScale, kBakeScale};

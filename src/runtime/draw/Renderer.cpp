@@ -1,14 +1,17 @@
 #include "runtime/draw/Renderer.h"
 
 #include "runtime/Stage.h"
+#include "runtime/TextField.h"
 #include "runtime/draw/Hash.h"
 #include "runtime/draw/KeptPixels.h"
 #include "runtime/draw/Painter.h"
 #include "runtime/draw/PictureCache.h"
+#include "runtime/draw/TextLayout.h"
 
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -112,6 +115,26 @@ std::vector<PixelRect> Renderer::draw(const Canvas& canvas) {
         stage_.pictures().keepOnly(pictures);
     }
     return changed;
+}
+
+void prepareAhead(Stage& stage, const Clip& clip) {
+    const Point scale = stage.pictures().scale();
+    std::vector<PictureCache::Wanted> pictures;
+    const auto prepare = [&](const Clip& held, const auto& prepareHeld) -> void {
+        if (const PictureArt* art = held.picture()) {
+            pictures.push_back({held.sharedBundle(), art->picture});
+        }
+        if (const TextField* field = held.textField()) {
+            // At the size that it is drawn.
+            const Matrix toPixels = Matrix::scaling(scale.x, scale.y) * held.stageMatrix();
+            field->layout()->bitmap({std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d)});
+        }
+        for (const ClipPtr& child : held.children()) {
+            prepareHeld(*child, prepareHeld);
+        }
+    };
+    prepare(clip, prepare);
+    stage.pictures().prefetch(pictures);
 }
 
 Screenshot::Screenshot(Stage& stage, int width, int height)

@@ -55,6 +55,10 @@ private:
     CollectedDrawings collected_;    ///< Of the last draw.
 };
 
+/// Decodes the pictures in `clip`, shown or not, and lays out its texts, for what will come into view soon: the
+/// posters that slide into a carousel's window one by one are then ready before they move.
+void prepareAhead(Stage& stage, const Clip& clip);
+
 /// A picture of the stage in memory.
 class Screenshot {
 public:
