@@ -2,6 +2,7 @@
 
 #include "runtime/TextField.h"
 #include "runtime/draw/Cairo.h"
+#include "runtime/draw/PictureCache.h"
 #include "runtime/draw/Renderer.h"
 
 #include <cstring>
@@ -256,6 +257,31 @@ TEST_F(DrawingTest, APictureLaidOverOrTurnedByHandGivesThePixelsThatCairoGives) 
         }
         EXPECT_EQ(unlike, 0) << "turned " << rotation << " and scaled " << scale << (window ? " in a window" : "");
     }
+}
+
+TEST_F(DrawingTest, PicturesPreparedAheadStayThroughTheNextNewSceneUnlessItDrawsThem) {
+    // A strip of two posters, of which one shows at first, as in a carousel's window.
+    Clip& strip = show("Disc");
+    Clip& later = strip.addChild(library.getClass("Halved"));
+    later.setX(500);
+    strip.setMask(Mask{{0, 0, 40, 40}});
+    const auto pictureIn = [](const Clip& clip) {
+        const Clip& art = *clip.children().front();
+        return PictureCache::Wanted{art.sharedBundle(), art.picture()->picture};
+    };
+    const PictureCache::Wanted disc = pictureIn(strip);
+    const PictureCache::Wanted halved = pictureIn(later);
+    prepareAhead(stage, strip);
+    EXPECT_TRUE(stage.pictures().holds(disc) && stage.pictures().holds(halved));
+
+    // Each canvas is a new scene, whose pictures alone are kept; at the art's own size, that the cache is not emptied.
+    RedrawnCanvas(stage, 1600, 960).draw();
+    EXPECT_TRUE(stage.pictures().holds(disc));
+    EXPECT_TRUE(stage.pictures().holds(halved)) << "let go of before it slid in";
+    strip.hide();
+    RedrawnCanvas(stage, 1600, 960).draw();
+    EXPECT_FALSE(stage.pictures().holds(disc) || stage.pictures().holds(halved))
+        << "kept after the scene that wanted it";
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {

@@ -99,7 +99,7 @@ void PictureCache::prefetch(std::span<const Wanted> pictures) {
             bytes += bytesOf(file);
         }
     }
-    if (pending.size() < 2) {
+    if (pending.empty()) {
         return;
     }
     // The last scene's pictures that the new one does not show make room before the new ones are decoded, not after.
@@ -164,6 +164,10 @@ void PictureCache::drop(std::list<Entry>::iterator entry) {
     bytes_ -= entry->bitmap.byteCount();
     byId_.erase(entry->id);
     entries_.erase(entry);
+}
+
+bool PictureCache::holds(const Wanted& picture) const {
+    return byId_.contains(picture.bundle->picture(picture.picture).id);
 }
 
 void PictureCache::dropUnloaded() {

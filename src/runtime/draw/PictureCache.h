@@ -36,6 +36,9 @@ public:
     /// next `keepOnly`.
     void prefetch(std::span<const Wanted> pictures);
 
+    /// Whether it is decoded and kept.
+    bool holds(const Wanted& picture) const;
+
     /// From 0 to 1, at a point given as a share of the picture's width and height.
     double alphaAt(const std::shared_ptr<const Bundle>& bundle, int picture, Point share);
 
