@@ -282,6 +282,13 @@ TEST_F(DrawingTest, PicturesPreparedAheadStayThroughTheNextNewSceneUnlessItDraws
     RedrawnCanvas(stage, 1600, 960).draw();
     EXPECT_FALSE(stage.pictures().holds(disc) || stage.pictures().holds(halved))
         << "kept after the scene that wanted it";
+
+    // Fetched for a frame, as a scene's pictures are, they go with the next scene that does not show them.
+    const std::array both{disc, halved};
+    stage.pictures().prefetch(both);
+    EXPECT_TRUE(stage.pictures().holds(disc) && stage.pictures().holds(halved));
+    RedrawnCanvas(stage, 1600, 960).draw();
+    EXPECT_FALSE(stage.pictures().holds(disc) || stage.pictures().holds(halved)) << "kept after a scene that hid them";
 }
 
 TEST_F(DrawingTest, RedrawingOnlyWhatChangedGivesTheSamePixelsAsRedrawingAll) {

@@ -81,7 +81,7 @@ const Bitmap& PictureCache::bitmap(const std::shared_ptr<const Bundle>& bundle, 
     return insert(file.id, bundle, load(*bundle, file, scale_));
 }
 
-void PictureCache::prefetch(std::span<const Wanted> pictures) {
+void PictureCache::decode(std::span<const Wanted> pictures, bool ahead) {
     struct Pending {
         const Wanted* wanted;
         const PictureFile* file;
@@ -94,12 +94,14 @@ void PictureCache::prefetch(std::span<const Wanted> pictures) {
         const PictureFile& file = wanted.bundle->picture(wanted.picture);
         if (const auto known = byId_.find(file.id); known != byId_.end()) {
             entries_.splice(entries_.begin(), entries_, known->second);
+            known->second->ahead |= ahead;
         } else if (seen.insert(file.id).second) {
             pending.push_back({&wanted, &file, {}});
             bytes += bytesOf(file);
         }
     }
-    if (pending.empty()) {
+    // A single one for a frame is decoded when it is drawn, if it is: one that an opaque picture covers is not.
+    if (pending.size() < (ahead ? 1 : 2)) {
         return;
     }
     // The last scene's pictures that the new one does not show make room before the new ones are decoded, not after.
@@ -120,7 +122,7 @@ void PictureCache::prefetch(std::span<const Wanted> pictures) {
         decodeSome();
     }
     for (Pending& done : pending) {
-        insert(done.file->id, done.wanted->bundle, std::move(done.bitmap), true);
+        insert(done.file->id, done.wanted->bundle, std::move(done.bitmap), ahead);
     }
 }
 

@@ -32,9 +32,10 @@ public:
         int picture = 0;
     };
     /// Decodes those that are not yet here side by side, so that a new scene waits for its largest picture only.
-    /// One that has not been drawn yet, as a poster that slides into a carousel's window later, stays through the
-    /// next `keepOnly`.
-    void prefetch(std::span<const Wanted> pictures);
+    void prefetch(std::span<const Wanted> pictures) { decode(pictures, false); }
+    /// The same, for what will show soon, as the posters that slide into a carousel's window one by one: one that has
+    /// not been drawn by then stays through the next `keepOnly`.
+    void fetchAhead(std::span<const Wanted> pictures) { decode(pictures, true); }
 
     /// Whether it is decoded and kept.
     bool holds(const Wanted& picture) const;
@@ -51,6 +52,7 @@ public:
 private:
     struct Entry;
 
+    void decode(std::span<const Wanted> pictures, bool ahead);
     /// What a picture takes once decoded at this scale.
     std::size_t bytesOf(const PictureFile& file) const;
     /// Drops the least recently used until `bytes` more fit.

@@ -134,7 +134,7 @@ void prepareAhead(Stage& stage, const Clip& clip) {
         }
     };
     prepare(clip, prepare);
-    stage.pictures().prefetch(pictures);
+    stage.pictures().fetchAhead(pictures);
 }
 
 Screenshot::Screenshot(Stage& stage, int width, int height)
