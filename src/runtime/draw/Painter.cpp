@@ -660,7 +660,7 @@ void Painter::layOver(const Bitmap& bitmap, double left, double top) {
 void Painter::paintText(const Drawing& drawing) {
     const TextLayout& layout = *drawing.clip->textField()->layout();
     const Matrix& m = drawing.matrix;
-    const Point scale{std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
+    const Point scale = TextLayout::scaleUnder(m);
     if (const Bitmap& bitmap = layout.bitmap(scale)) {
         const Matrix toInk{1 / scale.x, 0, 0, 1 / scale.y, layout.ink().x, layout.ink().y};
         paintBitmap(bitmap, m * toInk, drawing.alpha, false);

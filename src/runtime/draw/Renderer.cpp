@@ -11,7 +11,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -126,8 +125,7 @@ void prepareAhead(Stage& stage, const Clip& clip) {
         }
         if (const TextField* field = held.textField()) {
             // At the size that it is drawn.
-            const Matrix toPixels = Matrix::scaling(scale.x, scale.y) * held.stageMatrix();
-            field->layout()->bitmap({std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d)});
+            field->layout()->bitmap(TextLayout::scaleUnder(Matrix::scaling(scale.x, scale.y) * held.stageMatrix()));
         }
         for (const ClipPtr& child : held.children()) {
             prepareHeld(*child, prepareHeld);

@@ -3,6 +3,8 @@
 #include "runtime/Timeline.h"
 #include "runtime/draw/Cairo.h"
 
+#include <cmath>
+
 using PangoLayout = struct _PangoLayout;
 
 namespace qm {
@@ -35,6 +37,10 @@ public:
 
     /// `ink()` at so many pixels to a unit. The last one asked for is kept.
     const Bitmap& bitmap(Point scale) const;
+    /// The pixels to a unit of a text drawn through `toPixels`, across and down.
+    static Point scaleUnder(const Matrix& toPixels) {
+        return {std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d)};
+    }
 
 private:
     struct Unref {
