@@ -13,6 +13,8 @@ constexpr int kBridged = 4;
 /// the same all round. A change by no more than this in each colour is left out: no eye sees it, and it would make a
 /// turning wheel change all over instead of along its edges.
 constexpr int kUnseen = 1;
+/// How many stretches ahead of the one being written their places in the canvas are asked for.
+constexpr int kAskedAhead = 16;
 
 bool looksTheSame(std::uint32_t one, std::uint32_t other) {
     if (((one ^ other) & 0xffffff) == 0) {
@@ -70,13 +72,23 @@ void Changes::applyTo(cairo_surface_t* canvas, int left, int top) const {
     cairo_surface_flush(canvas);
     unsigned char* const rows = cairo_image_surface_get_data(canvas);
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(canvas);
-    for (std::size_t at = 0; at < words_.size();) {
-        const std::ptrdiff_t y = words_[at] >> 16;
-        const std::ptrdiff_t x = words_[at] & 0xffff;
-        const std::uint32_t length = words_[at + 1];
-        std::memcpy(reinterpret_cast<std::uint32_t*>(rows + (top + y) * stride) + left + x, &words_[at + 2],
-                    length * sizeof(std::uint32_t));
-        at += 2 + length;
+    const auto placeOf = [&](std::size_t at) {
+        return reinterpret_cast<std::uint32_t*>(rows + (top + std::ptrdiff_t(words_[at] >> 16)) * stride) + left +
+               (words_[at] & 0xffff);
+    };
+    const auto next = [&](std::size_t at) { return at + 2 + words_[at + 1]; };
+    // The stretches lie all over the canvas, which is seldom still in the cache when the next frame comes: asking for
+    // their places some way ahead of the one being written lets the waits for memory overlap.
+    std::size_t asked = 0;
+    for (int stretch = 0; stretch < kAskedAhead && asked < words_.size(); ++stretch, asked = next(asked)) {
+        __builtin_prefetch(placeOf(asked), 1);
+    }
+    for (std::size_t at = 0; at < words_.size(); at = next(at)) {
+        if (asked < words_.size()) {
+            __builtin_prefetch(placeOf(asked), 1);
+            asked = next(asked);
+        }
+        std::memcpy(placeOf(at), &words_[at + 2], words_[at + 1] * sizeof(std::uint32_t));
     }
     cairo_surface_mark_dirty(canvas);
 }
