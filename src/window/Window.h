@@ -24,6 +24,8 @@ public:
     /// A place in the window, in stage units.
     Point onStage(int x, int y) const;
 
+    SDL_Window* handle() const { return window_.get(); }
+
 private:
     struct Sdl {
         Sdl();

@@ -10,6 +10,7 @@
 #include "platform/system/DiskFiles.h"
 #include "platform/system/Folders.h"
 #include "runtime/Stage.h"
+#include "window/EventWait.h"
 #include "window/Window.h"
 
 #include <SDL.h>
@@ -21,23 +22,17 @@
 namespace qm {
 namespace {
 
-/// Safe on any thread.
-void pushEvent(SDL_EventType type) {
-    SDL_Event event{.type = type};
-    SDL_PushEvent(&event);
-}
-
 /// Sleeps until there is input, a result or something due on the stage, handles it, and draws what changed.
 class WindowLoop {
 public:
-    WindowLoop(Window& window, Stage& stage, Host& host, EventQueue& events, const Clock& clock)
-        : window_(window), stage_(stage), host_(host), events_(events), clock_(clock) {}
+    WindowLoop(Window& window, EventWait& wait, Stage& stage, Host& host, EventQueue& events, const Clock& clock)
+        : window_(window), wait_(wait), stage_(stage), host_(host), events_(events), clock_(clock) {}
 
     void run() {
         while (running()) {
             window_.refresh();
             SDL_Event event;
-            bool any = SDL_WaitEventTimeout(&event, sleepMs());
+            bool any = wait_.next(event, sleepMs());
             stage_.catchUp(Millis{clock_.steadyMs()});
             for (; any && running(); any = SDL_PollEvent(&event)) {
                 handle(event);
@@ -146,6 +141,7 @@ private:
     }
 
     Window& window_;
+    EventWait& wait_;
     Stage& stage_;
     Host& host_;
     EventQueue& events_;
@@ -165,9 +161,10 @@ void playInWindow(const Settings& settings, const GameFactory& makeGame) {
     const SystemClock clock;
     Stage stage;
     Window window(stage);
-    const QuitSignals signals([] { pushEvent(SDL_QUIT); });
+    EventWait wait(window.handle());
+    const QuitSignals signals([&wait] { wait.push(SDL_QUIT); });
 
-    EventQueue events([] { pushEvent(SDL_USEREVENT); });
+    EventQueue events([&wait] { wait.push(SDL_USEREVENT); });
     Random random(std::random_device{}());
     SdlAudio audio;
     DiskFiles files(events, userPlaces(settings));
@@ -178,7 +175,7 @@ void playInWindow(const Settings& settings, const GameFactory& makeGame) {
 
     stage.catchUp(Millis{clock.steadyMs()});
     Host host(stage, {settings, clock, random, audio, files, web, links, device, copyText}, makeGame);
-    WindowLoop(window, stage, host, events, clock).run();
+    WindowLoop(window, wait, stage, host, events, clock).run();
 }
 
 } // namespace qm

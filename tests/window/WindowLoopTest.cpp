@@ -83,6 +83,8 @@ void actAsTheUser(const VirtualScreen& screen, const Journal& journal) {
     toTheWindow(
         {"windowsize", "--sync", "%1", "400", "960", "mousemove", "--window", "%1", "300", "480", "click", "1"});
     journal.await("click 601 240");
+    // Long after the window's last news, with nothing due: only the signal can wake the loop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     kill(getpid(), SIGTERM);
 }
 
