@@ -77,6 +77,7 @@ public:
 
     std::vector<PixelRect> draw() { return renderer_.draw({pixels_.data(), width_, height_, 4 * width_}); }
     std::uint32_t at(int x, int y) const { return pixels_[std::size_t(y * width_ + x)] & 0xffffff; }
+    void mark(int x, int y, std::uint32_t colour) { pixels_[std::size_t(y * width_ + x)] = colour; }
     /// Whether it shows what drawing the whole stage afresh shows.
     bool matchesAFreshDrawing() const {
         const Screenshot whole(stage_, width_, height_);
@@ -118,7 +119,9 @@ protected:
                             {.className = "Speckled",
                              .placements = {{.content = PictureArt{3, {0, 0, 48, 36}}, .spans = {{1, 1}}}}},
                             {.className = "Halved",
-                             .placements = {{.content = PictureArt{4, {-20, -20, 40, 40}}, .spans = {{1, 1}}}}}},
+                             .placements = {{.content = PictureArt{4, {-20, -20, 40, 40}}, .spans = {{1, 1}}}}},
+                            {.className = "Round",
+                             .placements = {{.content = PictureArt{0, {-20, -20, 40, 40}}, .spans = {{1, 1}}}}}},
               .pictures = {disc(),
                            {disc().bytes.substr(0, 60), 80, 80, false, 2},
                            {"\xff\xd8junk", 80, 80, true, 3},
@@ -393,6 +396,28 @@ TEST_F(DrawingTest, ATurnTooLargeToKeepWholeGoesOnFromWhatChangedAndOnlyFromTheP
     // Out of turn, where a change kept on the way to the same pose starts from another.
     for (const int quarters : {2, 3, 1, 2, 0, 1}) {
         ASSERT_TRUE(turnTo(quarters)) << quarters << " quarters";
+    }
+}
+
+TEST_F(DrawingTest, ALargeTurnThatChangesAlongItsEdgesOnlyGoesOnFromWhatChangedFromItsSecondRound) {
+    // Turned a quarter at a time, a disc lands on itself and a halved square changes in half its pixels. Laid over
+    // from what changed, a frame leaves what did not change as it was: a mark there stays.
+    for (const auto& [name, keptFromTheFirstRound] : {std::pair{"Round", true}, std::pair{"Halved", false}}) {
+        Clip& shape = show(name);
+        shape.setPosition({400, 240});
+        shape.setScale(10, 10);
+        RedrawnCanvas canvas(stage, 800, 480);
+        canvas.draw();
+        for (int quarters = 1; quarters <= 4; ++quarters) {
+            shape.setRotation(quarters % 4 * 90);
+            canvas.draw();
+        }
+        constexpr std::uint32_t kMark = 0xff00ff;
+        canvas.mark(320, 160, kMark);
+        shape.setRotation(90);
+        canvas.draw();
+        EXPECT_EQ(canvas.at(320, 160) == kMark, keptFromTheFirstRound) << name;
+        shape.remove();
     }
 }
 

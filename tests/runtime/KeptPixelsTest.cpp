@@ -86,8 +86,9 @@ TEST(KeptPixels, ChangesBetweenTwoFramesTurnTheFirstIntoTheSecond) {
     for (int y = 0; y < 30; ++y) {
         std::memcpy(before.row(y), first.row(y + 7) + 4 * 5, 4 * 40);
     }
-    const Changes changes = Changes::between(before, second.get(), 5, 7);
+    const Changes changes = Changes::between(before, second.get(), 5, 7).value();
     EXPECT_LT(changes.byteCount(), before.byteCount() / 2);
+    EXPECT_FALSE(Changes::between(before, second.get(), 5, 7, changes.byteCount() / 2)) << "more than asked for";
 
     const Bitmap canvas = frame(0);
     changes.applyTo(canvas.get(), 5, 7);

@@ -1,5 +1,6 @@
 #include "runtime/draw/KeptPixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,11 +36,18 @@ std::uint32_t* rowOf(cairo_surface_t* surface, int y) {
 
 } // namespace
 
-Changes Changes::between(const Bitmap& before, cairo_surface_t* canvas, int left, int top) {
+std::optional<Changes> Changes::between(const Bitmap& before, cairo_surface_t* canvas, int left, int top,
+                                        std::size_t most) {
     cairo_surface_flush(canvas);
-    Changes changes;
+    const std::size_t mostWords = most / sizeof(std::uint32_t);
     const int width = before.width();
-    for (int y = 0; y < before.height(); ++y) {
+    // Gathered in room for as many as there can be, and copied out at their size: grown as they are found, the
+    // changes of a large patch would be moved, and fresh memory faulted in, at every doubling. A row takes at most its
+    // pixels and one stretch's place and length.
+    const std::size_t rowWords = std::size_t(width) + 2;
+    std::vector<std::uint32_t> gathered;
+    gathered.reserve(std::min(std::size_t(before.height()) * rowWords, mostWords + rowWords));
+    for (int y = 0; y < before.height() && gathered.size() <= mostWords; ++y) {
         const auto* was = reinterpret_cast<const std::uint32_t*>(before.row(y));
         std::uint32_t* now = rowOf(canvas, top + y) + left;
         for (int x = 0; x < width;) {
@@ -57,14 +65,17 @@ Changes Changes::between(const Bitmap& before, cairo_surface_t* canvas, int left
                     break;
                 }
             }
-            changes.words_.insert(changes.words_.end(),
-                                  {std::uint32_t(y) << 16 | std::uint32_t(x), std::uint32_t(end - x)});
-            changes.words_.insert(changes.words_.end(), now + x, now + end);
+            gathered.insert(gathered.end(), {std::uint32_t(y) << 16 | std::uint32_t(x), std::uint32_t(end - x)});
+            gathered.insert(gathered.end(), now + x, now + end);
             x = end;
         }
     }
-    changes.words_.shrink_to_fit();
     cairo_surface_mark_dirty(canvas);
+    if (gathered.size() > mostWords) {
+        return std::nullopt;
+    }
+    Changes changes;
+    changes.words_.assign(gathered.begin(), gathered.end());
     return changes;
 }
 
@@ -99,6 +110,7 @@ const Pixels* KeptLoops<Pixels>::find(std::size_t key, const void* loop, std::si
     const auto [seen, first] = seen_.try_emplace(key, Sight{asked, 0});
     asked += seen->second.bytes ? seen->second.bytes : bytes;
     lastAsked_ = key;
+    lastFirst_ = first;
     lastComesRound_ = !first && asked >= seen->second.asked && asked - seen->second.asked <= budget_;
     seen->second.asked = asked;
     if (first) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +16,10 @@ namespace qm {
 /// clock, turning, change along the edges of their teeth and spokes only.
 class Changes {
 public:
-    /// Between what an area held before, and what the canvas holds there now.
-    static Changes between(const Bitmap& before, cairo_surface_t* canvas, int left, int top);
+    /// Between what an area held before, and what the canvas holds there now; none when they would take more than
+    /// `most` bytes.
+    static std::optional<Changes> between(const Bitmap& before, cairo_surface_t* canvas, int left, int top,
+                                          std::size_t most = SIZE_MAX);
     /// Makes the area that held what came before this change hold what came after it.
     void applyTo(cairo_surface_t* canvas, int left, int top) const;
 
@@ -45,6 +48,8 @@ public:
     /// has asked for more than the cache holds since they last came round, so that they would be gone before they
     /// came round again.
     bool worthKeeping(std::size_t key) const { return key == lastAsked_ && lastComesRound_; }
+    /// Whether `find` was last asked for these pixels, and had not been asked for them before.
+    bool firstAsked(std::size_t key) const { return key == lastAsked_ && lastFirst_; }
     /// Lets go of all that is kept; what comes round is still known.
     void clear();
 
@@ -68,6 +73,7 @@ private:
     std::deque<std::size_t> seenInOrder_;
     std::size_t lastAsked_ = 0;
     bool lastComesRound_ = false;
+    bool lastFirst_ = false;
 };
 
 extern template class KeptLoops<Bitmap>;
@@ -79,6 +85,9 @@ struct KeptPixels {
     /// The largest patch whose changes are kept, in pixels: a corner of the screen. Those of a patch small enough to
     /// keep whole are not.
     static constexpr double kLargestChanging = 640 * 640;
+    /// The most that what changed in such a patch may take, as a share of the patch, to be kept before it is known
+    /// to come round.
+    static constexpr double kFewChanges = 0.25;
 
     /// Some hundred poses and patches of the small things that move in a room.
     KeptLoops<Bitmap> whole{std::size_t{8} << 20};

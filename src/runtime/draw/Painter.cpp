@@ -456,12 +456,19 @@ void Painter::repaint(const std::vector<Drawing>& drawings, const Rect& area, st
     if (const Changes* kept = kept_->changes.find(change, nullptr, bytesOf(area) / 8)) {
         return kept->applyTo(canvas, left, top);
     }
-    if (!kept_->changes.worthKeeping(change)) {
+    // A loop is known to come round only once it has. What changes along edges only, as the clockwork's wheels turn,
+    // is kept from its first round as well, so that its second already goes on from what changed; a patch that
+    // changes all over, as one sliding or fading, is only kept once it has come round.
+    const bool comesRound = kept_->changes.worthKeeping(change);
+    if (!comesRound && !kept_->changes.firstAsked(change)) {
         return repaintWhole(shown, covered);
     }
     const Bitmap before = copyOf(canvas, area);
     repaintWhole(shown, covered);
-    kept_->changes.keep(change, Changes::between(before, canvas, left, top));
+    const std::size_t most = comesRound ? SIZE_MAX : std::size_t(KeptPixels::kFewChanges * double(bytesOf(area)));
+    if (std::optional<Changes> changes = Changes::between(before, canvas, left, top, most)) {
+        kept_->changes.keep(change, std::move(*changes));
+    }
 }
 
 void Painter::repaintWhole(std::span<const Drawing> shown, bool covered) {
