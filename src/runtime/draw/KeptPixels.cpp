@@ -16,6 +16,11 @@ constexpr int kBridged = 4;
 constexpr int kUnseen = 1;
 /// How many stretches ahead of the one being written their places in the canvas are asked for.
 constexpr int kAskedAhead = 16;
+/// How many rows ahead of the one being written the start of a row is asked for. After the sleep between two frames,
+/// where in memory the canvas's pages lie has left the processor's caches as well, and each row of a canvas as wide as
+/// the window starts a page of its own: asked for this far ahead, several pages are looked up at once, where the
+/// stretches asked for above lie in one page or two.
+constexpr int kRowsAskedAhead = 24;
 
 bool looksTheSame(std::uint32_t one, std::uint32_t other) {
     if (((one ^ other) & 0xffffff) == 0) {
@@ -94,7 +99,12 @@ void Changes::applyTo(cairo_surface_t* canvas, int left, int top) const {
     for (int stretch = 0; stretch < kAskedAhead && asked < words_.size(); ++stretch, asked = next(asked)) {
         __builtin_prefetch(placeOf(asked), 1);
     }
+    const int rowsBelow = cairo_image_surface_get_height(canvas) - top;
+    int rowAsked = -1;
     for (std::size_t at = 0; at < words_.size(); at = next(at)) {
+        for (const int until = std::min(int(words_[at] >> 16) + kRowsAskedAhead, rowsBelow - 1); rowAsked < until;) {
+            __builtin_prefetch(rows + (top + std::ptrdiff_t{++rowAsked}) * stride + std::ptrdiff_t{left} * 4, 1);
+        }
         if (asked < words_.size()) {
             __builtin_prefetch(placeOf(asked), 1);
             asked = next(asked);
