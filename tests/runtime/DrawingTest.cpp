@@ -349,7 +349,7 @@ TEST_F(DrawingTest, ALoopRepaintsFromWhatItKeptTheSamePixelsAsDrawnAfresh) {
     swing.setRotation(20);
     RedrawnCanvas canvas(stage, 400, 240);
     canvas.draw();
-    // The first round is drawn, the second kept, and the third laid back from what was kept.
+    // The first round is drawn and kept on trial, and the second laid back from what was kept.
     for (int frame = 0; frame < 9; ++frame) {
         swing.gotoAndStop((frame + 1) % 3 + 1);
         ASSERT_FALSE(canvas.draw().empty());

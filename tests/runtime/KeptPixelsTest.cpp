@@ -58,6 +58,32 @@ TEST(KeptPixels, ALoopThatCannotFitLeavesTheCacheToOnesThatDo) {
     }
 }
 
+TEST(KeptPixels, WhatIsKeptOnTrialTakesOnlySpareRoomAndGoesFirst) {
+    int made = 0;
+    const auto mebibyte = [&] {
+        ++made;
+        return Bitmap(CAIRO_FORMAT_ARGB32, 512, 512);
+    };
+    KeptLoops<Bitmap> kept(4 * kMiB);
+    int loop = 0;
+    const auto has = [&](std::size_t key) { return kept.find(key, &loop, kMiB) != nullptr; };
+    kept.keep(1, mebibyte());
+    kept.keep(2, mebibyte());
+    EXPECT_TRUE(kept.keepOnTrial(3, kMiB, mebibyte));
+    EXPECT_TRUE(kept.keepOnTrial(4, kMiB, mebibyte));
+    // The cache is full: the oldest on trial makes room, and nothing kept for good.
+    EXPECT_TRUE(kept.keepOnTrial(5, kMiB, mebibyte));
+    EXPECT_TRUE(has(4)); // found again: kept for good from now on
+    kept.keep(6, mebibyte());
+    // With no room left but what is kept for good, nothing more is made to be kept on trial.
+    made = 0;
+    EXPECT_FALSE(kept.keepOnTrial(7, kMiB, mebibyte));
+    EXPECT_EQ(made, 0);
+    for (const auto& [key, stays] : {std::pair{1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {6, true}}) {
+        EXPECT_EQ(has(std::size_t(key)), stays) << "key " << key;
+    }
+}
+
 TEST(KeptPixels, ChangesBetweenTwoFramesTurnTheFirstIntoTheSecond) {
     // Two frames of a 40 by 30 patch at (5, 7) of a canvas: some pixels changed, in runs and alone, and some by a
     // level only.

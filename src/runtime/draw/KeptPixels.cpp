@@ -139,36 +139,67 @@ const Pixels* KeptLoops<Pixels>::find(std::size_t key, const void* loop, std::si
     if (found == byKey_.end()) {
         return nullptr;
     }
-    entries_.splice(entries_.begin(), entries_, found->second);
-    return &found->second->pixels;
+    Entry& entry = *found->second;
+    entries_.splice(entries_.begin(), entry.foundAgain ? entries_ : onTrial_, found->second);
+    bytesOnTrial_ -= entry.foundAgain ? 0 : entry.pixels.byteCount();
+    entry.foundAgain = true;
+    return &entry.pixels;
 }
 
 template <class Pixels>
 const Pixels& KeptLoops<Pixels>::keep(std::size_t key, Pixels pixels) {
+    const Pixels& kept = keepAs(key, std::move(pixels), true);
+    while (bytes_ > budget_ && !onTrial_.empty()) {
+        forget(std::prev(onTrial_.end()));
+    }
+    while (bytes_ > budget_ && entries_.size() > 1) {
+        forget(std::prev(entries_.end()));
+    }
+    return kept;
+}
+
+template <class Pixels>
+bool KeptLoops<Pixels>::roomOnTrial(std::size_t bytes) {
+    if (bytes_ - bytesOnTrial_ + bytes > budget_) {
+        return false;
+    }
+    while (bytes_ + bytes > budget_) {
+        forget(std::prev(onTrial_.end()));
+    }
+    return bytes_ + bytes <= budget_;
+}
+
+template <class Pixels>
+const Pixels& KeptLoops<Pixels>::keepAs(std::size_t key, Pixels pixels, bool foundAgain) {
     if (const auto known = byKey_.find(key); known != byKey_.end()) {
-        bytes_ -= known->second->pixels.byteCount();
-        entries_.erase(known->second);
-        byKey_.erase(known);
+        forget(known->second);
     }
     if (const auto seen = seen_.find(key); seen != seen_.end()) {
         seen->second.bytes = pixels.byteCount();
     }
     bytes_ += pixels.byteCount();
-    entries_.push_front({key, std::move(pixels)});
-    byKey_[key] = entries_.begin();
-    while (bytes_ > budget_ && entries_.size() > 1) {
-        bytes_ -= entries_.back().pixels.byteCount();
-        byKey_.erase(entries_.back().key);
-        entries_.pop_back();
-    }
-    return entries_.front().pixels;
+    bytesOnTrial_ += foundAgain ? 0 : pixels.byteCount();
+    std::list<Entry>& list = foundAgain ? entries_ : onTrial_;
+    list.push_front({key, std::move(pixels), foundAgain});
+    byKey_[key] = list.begin();
+    return list.front().pixels;
+}
+
+template <class Pixels>
+void KeptLoops<Pixels>::forget(typename std::list<Entry>::iterator entry) {
+    bytes_ -= entry->pixels.byteCount();
+    bytesOnTrial_ -= entry->foundAgain ? 0 : entry->pixels.byteCount();
+    byKey_.erase(entry->key);
+    (entry->foundAgain ? entries_ : onTrial_).erase(entry);
 }
 
 template <class Pixels>
 void KeptLoops<Pixels>::clear() {
     entries_.clear();
+    onTrial_.clear();
     byKey_.clear();
     bytes_ = 0;
+    bytesOnTrial_ = 0;
 }
 
 template class KeptLoops<Bitmap>;

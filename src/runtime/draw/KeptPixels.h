@@ -43,6 +43,13 @@ public:
     /// and come round with the others of `loop`, such as the poses of one clip. Null when they are not kept.
     const Pixels* find(std::size_t key, const void* loop, std::size_t bytes);
     const Pixels& keep(std::size_t key, Pixels pixels);
+    /// Keeps pixels seen for the first time, as each patch of a loop's first round, until what comes round wants the
+    /// room: they take only room that nothing else kept needs, and go before anything that has been found again.
+    /// `make` is only called, and the pixels only kept, when there is that room for `bytes` of them.
+    template <class Make>
+    const Pixels* keepOnTrial(std::size_t key, std::size_t bytes, Make&& make) {
+        return roomOnTrial(bytes) ? &keepAs(key, make(), false) : nullptr;
+    }
     /// Whether the pixels that `find` was last asked for, and did not have, are worth keeping. They are not when they
     /// were not asked for before, among the last few thousand, as a dragged piece at each step; nor when their loop
     /// has asked for more than the cache holds since they last came round, so that they would be gone before they
@@ -57,12 +64,19 @@ private:
     struct Entry {
         std::size_t key;
         Pixels pixels;
+        bool foundAgain;
     };
+
+    bool roomOnTrial(std::size_t bytes);
+    const Pixels& keepAs(std::size_t key, Pixels pixels, bool foundAgain);
+    void forget(typename std::list<Entry>::iterator entry);
 
     std::size_t budget_;
     std::list<Entry> entries_; ///< Most recently used first.
+    std::list<Entry> onTrial_; ///< Not found again since they were kept; most recently kept first.
     std::unordered_map<std::size_t, typename std::list<Entry>::iterator> byKey_;
     std::size_t bytes_ = 0;
+    std::size_t bytesOnTrial_ = 0;
     /// The bytes that each loop has asked for so far, and where its count stood when each key was last asked for.
     std::unordered_map<const void*, std::uint64_t> askedOfLoop_;
     struct Sight {

@@ -490,9 +490,15 @@ void Painter::repaintWhole(std::span<const Drawing> shown, bool covered) {
     }
     // Asked before painting: the poses that the painting looks up are asked of the cache too.
     const bool worthKeeping = kept_->whole.worthKeeping(patch);
+    const bool firstAsked = kept_->whole.firstAsked(patch);
     paintArea(shown, covered);
+    const auto copy = [&] { return copyOf(cairo_get_target(context_), area); };
     if (worthKeeping) {
-        kept_->whole.keep(patch, copyOf(cairo_get_target(context_), area));
+        kept_->whole.keep(patch, copy());
+    } else if (firstAsked) {
+        // Most patches come round with a loop, as a pulse or a pendulum's swing: kept on trial from their first round,
+        // the second is laid back already.
+        kept_->whole.keepOnTrial(patch, bytesOf(area), copy);
     }
 }
 
