@@ -166,7 +166,7 @@ bool KeptLoops<Pixels>::roomOnTrial(std::size_t bytes) {
     while (bytes_ + bytes > budget_) {
         forget(std::prev(onTrial_.end()));
     }
-    return bytes_ + bytes <= budget_;
+    return true;
 }
 
 template <class Pixels>
