@@ -166,8 +166,9 @@ void playInWindow(const Settings& settings, const GameFactory& makeGame) {
 
     EventQueue events([&wait] { wait.push(SDL_USEREVENT); });
     Random random(std::random_device{}());
-    SdlAudio audio;
-    DiskFiles files(events, userPlaces(settings));
+    const Places places = userPlaces(settings);
+    SdlAudio audio(places.storage);
+    DiskFiles files(events, places);
     CurlWeb web(events, {.caFile = settings.caFile});
     DesktopLinks links;
     DesktopDevice device(events);

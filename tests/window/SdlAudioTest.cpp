@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace qm::test {
 namespace {
@@ -69,12 +70,13 @@ TEST(SdlAudio, AChannelsVolumeCanBeTurnedDownAndStoppingAllSilencesEveryOne) {
         return loudestFrom(samples, samples.size() - kSecond);
     };
 
-    SdlAudio audio;
+    SdlAudio audio(folder / "scratch");
     for (const auto& [name, sound] : {std::pair{"click", click()}, std::pair{"music", music()}}) {
         SCOPED_TRACE(name);
         const Channel loop = audio.play(name, sound, {.loop = true});
+        // Music is first decoded whole, while the mixer goes on faster than it would be heard.
+        ASSERT_TRUE(eventually([&] { return loudestLater() > 1000; }));
         const int full = loudestLater();
-        ASSERT_GT(full, 1000);
 
         audio.setVolume(loop, 0.25);
         EXPECT_NEAR(loudestLater(), full / 4, full / 10);
@@ -95,29 +97,65 @@ Bytes monoTone() {
     return bytesOf(contentOf(QUILLMARK_SOURCE_DIR "/tests/window/sounds/tone-22050-mono.ogg"));
 }
 
-/// How many of the first `seconds` that the music mixes at 32,000 a second in two channels are heard.
-double heardOf(StreamedMusic& music, double seconds) {
+/// The first `seconds` that the music mixes, at full volume into silence.
+std::vector<std::int16_t> mixedOf(StreamedMusic& music, double seconds) {
     std::vector<std::int16_t> mixed(static_cast<std::size_t>(seconds * 32000) * 2);
     // The mixer asks for a little at a time.
     for (std::size_t at = 0; at < mixed.size(); at += 4096) {
         const std::size_t samples = std::min<std::size_t>(4096, mixed.size() - at);
         music.mixInto(reinterpret_cast<std::uint8_t*>(mixed.data() + at), int(samples * 2));
     }
+    return mixed;
+}
+
+/// How many of the first `seconds` that the music mixes at 32,000 a second in two channels are heard.
+double heardOf(StreamedMusic& music, double seconds) {
+    const std::vector<std::int16_t> mixed = mixedOf(music, seconds);
     const auto last = std::find_if(mixed.rbegin(), mixed.rend(), [](std::int16_t sample) { return sample != 0; });
     EXPECT_GT(*std::max_element(mixed.begin(), mixed.end()), 8000);
     return double(mixed.rend() - last) / 2 / 32000;
 }
 
 TEST(SdlAudio, MusicAtAnotherRateInOneChannelPlaysForAsLongAndGoesRoundWhenItLoops) {
-    const std::unique_ptr<StreamedMusic> once = StreamedMusic::open(monoTone(), false, 32000);
-    ASSERT_TRUE(once);
-    EXPECT_NEAR(heardOf(*once, 3), 1.0, 0.02);
+    const TempFolder folder;
+    using Open = std::function<std::unique_ptr<StreamedMusic>(bool loop)>;
+    for (const auto& [how, open] : {
+             std::pair<const char*, Open>{"decoded as it plays",
+                                          [](bool loop) { return StreamedMusic::open(monoTone(), loop, 32000); }},
+             std::pair<const char*, Open>{"decoded whole first",
+                                          [&](bool loop) {
+                                              return StreamedMusic::play(
+                                                  DecodedMusic::decode(monoTone(), 32000, folder.path()), loop);
+                                          }},
+         }) {
+        SCOPED_TRACE(how);
+        const std::unique_ptr<StreamedMusic> once = open(false);
+        ASSERT_TRUE(once);
+        EXPECT_NEAR(heardOf(*once, 3), 1.0, 0.02);
 
-    const std::unique_ptr<StreamedMusic> loop = StreamedMusic::open(monoTone(), true, 32000);
-    ASSERT_TRUE(loop);
-    EXPECT_NEAR(heardOf(*loop, 3.5), 3.5, 0.001);
+        const std::unique_ptr<StreamedMusic> loop = open(true);
+        ASSERT_TRUE(loop);
+        EXPECT_NEAR(heardOf(*loop, 3.5), 3.5, 0.001);
+    }
 
     EXPECT_FALSE(StreamedMusic::open(bytesOf("OggS and no more"), true, 32000));
+    EXPECT_FALSE(DecodedMusic::decode(bytesOf("OggS and no more"), 32000, folder.path()));
+}
+
+TEST(SdlAudio, MusicDecodedWholeIntoAnUnlistedFileIsHeardAsWhenDecodedAsItPlaysAcrossItsLoop) {
+    const TempFolder folder;
+    const std::shared_ptr<const DecodedMusic> decoded = DecodedMusic::decode(music(), 32000, folder / "scratch");
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "scratch"));
+
+    // The game's tune lasts 80 s.
+    const std::vector<std::int16_t> asItPlays = mixedOf(*StreamedMusic::open(music(), true, 32000), 82);
+    const std::vector<std::int16_t> fromTheFile = mixedOf(*StreamedMusic::play(decoded, true), 82);
+    EXPECT_GT(*std::max_element(asItPlays.begin() + 81 * 64000, asItPlays.end()), 1000);
+    EXPECT_TRUE(asItPlays == fromTheFile);
+
+    // Where no such file can be made, the mixer decodes as it plays.
+    EXPECT_FALSE(DecodedMusic::decode(music(), 32000, folder.write("a file", "") / "below"));
 }
 
 TEST(SdlAudio, WithoutADeviceThereIsOnlySilence) {

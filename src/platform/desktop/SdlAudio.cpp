@@ -37,6 +37,7 @@ int mixerVolume(double volume) {
 
 class SdlAudio::Mixer {
 public:
+    explicit Mixer(std::filesystem::path scratch) : scratch_(std::move(scratch)) {}
     ~Mixer() {
         stopAll();
         endMusic();
@@ -111,7 +112,9 @@ private:
             return;
         }
         endMusic();
-        music_ = StreamedMusic::open(std::move(ogg), playback.loop, kSampleRate);
+        const std::shared_ptr<const DecodedMusic>& decoded = decodedOnce(ogg);
+        music_ = decoded ? StreamedMusic::play(decoded, playback.loop)
+                         : StreamedMusic::open(std::move(ogg), playback.loop, kSampleRate);
         if (!music_) {
             logLine("the sound " + name + " does not decode");
             return;
@@ -130,6 +133,15 @@ private:
             music_.reset();
         }
         musicChannel_ = Channel::None;
+    }
+
+    /// The last music played, decoded whole the first time, when there is a folder for it; tried once.
+    const std::shared_ptr<const DecodedMusic>& decodedOnce(const Bytes& ogg) {
+        const std::size_t key = std::hash<std::string_view>()(textOf(ogg));
+        if (!scratch_.empty() && std::exchange(decodedMusicKey_, key) != key) {
+            decodedMusic_ = DecodedMusic::decode(ogg, kSampleRate, scratch_);
+        }
+        return decodedMusic_;
     }
 
     /// Known by its bytes, since two bundles may each have a sound of one name.
@@ -164,13 +176,16 @@ private:
     }
 
     std::optional<bool> open_; ///< Nothing until it has been tried.
+    std::filesystem::path scratch_;
+    std::shared_ptr<const DecodedMusic> decodedMusic_;
+    std::size_t decodedMusicKey_ = 0;
     std::unique_ptr<StreamedMusic> music_;
     Channel musicChannel_ = Channel::None;
     std::map<std::size_t, Chunk> decoded_;
     std::array<Voice, kVoices> voices_;
 };
 
-SdlAudio::SdlAudio() : mixer_(std::make_unique<Mixer>()) {}
+SdlAudio::SdlAudio(std::filesystem::path scratch) : mixer_(std::make_unique<Mixer>(std::move(scratch))) {}
 
 SdlAudio::~SdlAudio() {
     worker_.run([this] {

@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/system/Worker.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace qm {
@@ -11,7 +12,9 @@ namespace qm {
 /// no frame waits for either.
 class SdlAudio final : public Audio {
 public:
-    SdlAudio();
+    /// Music is decoded whole into a file in `scratch` that no one else sees, where it can be; without one, or where
+    /// it cannot, it is decoded as it plays.
+    explicit SdlAudio(std::filesystem::path scratch = {});
     ~SdlAudio() override;
 
     Channel play(std::string_view name, ByteView ogg, Playback playback) override;

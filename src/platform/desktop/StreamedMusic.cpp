@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 namespace qm {
@@ -114,7 +118,51 @@ private:
     std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> converter_{nullptr, SDL_FreeAudioStream};
 };
 
-StreamedMusic::StreamedMusic(std::unique_ptr<Decoder> decoder) : decoder_(std::move(decoder)) {
+std::shared_ptr<const DecodedMusic> DecodedMusic::decode(ByteView ogg, int rate, const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0) {
+        return nullptr;
+    }
+    std::shared_ptr<const DecodedMusic> decoded(new DecodedMusic(file));
+    StreamedMusic::Decoder decoder(Bytes(ogg.begin(), ogg.end()), false);
+    if (!decoder.open(rate)) {
+        return nullptr;
+    }
+    std::vector<char> samples(kAheadSamples * sizeof(std::int16_t));
+    std::size_t written = 0;
+    for (long count = 0; (count = decoder.read(samples.data(), static_cast<int>(samples.size()))) > 0;) {
+        for (long at = 0; at < count;) {
+            const ssize_t wrote = ::write(file, samples.data() + at, static_cast<std::size_t>(count - at));
+            if (wrote < 0 && errno != EINTR) {
+                return nullptr;
+            }
+            at += std::max<ssize_t>(wrote, 0);
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return written > 0 ? decoded : nullptr;
+}
+
+DecodedMusic::~DecodedMusic() {
+    ::close(file_);
+}
+
+std::size_t DecodedMusic::read(std::size_t offset, char* into, std::size_t size) const {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::pread(file_, into + done, size - done, static_cast<off_t>(offset + done));
+        if (count <= 0 && !(count < 0 && errno == EINTR)) {
+            break;
+        }
+        done += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+    }
+    return done;
+}
+
+StreamedMusic::StreamedMusic(std::unique_ptr<Decoder> decoder, std::shared_ptr<const DecodedMusic> decoded, bool loop)
+    : decoder_(std::move(decoder)), decoded_(std::move(decoded)), loop_(loop) {
     ahead_.reserve(kAheadSamples);
 }
 
@@ -122,7 +170,12 @@ StreamedMusic::~StreamedMusic() = default;
 
 std::unique_ptr<StreamedMusic> StreamedMusic::open(Bytes ogg, bool loop, int rate) {
     auto decoder = std::make_unique<Decoder>(std::move(ogg), loop);
-    return decoder->open(rate) ? std::unique_ptr<StreamedMusic>(new StreamedMusic(std::move(decoder))) : nullptr;
+    return decoder->open(rate) ? std::unique_ptr<StreamedMusic>(new StreamedMusic(std::move(decoder), nullptr, loop))
+                               : nullptr;
+}
+
+std::unique_ptr<StreamedMusic> StreamedMusic::play(std::shared_ptr<const DecodedMusic> decoded, bool loop) {
+    return decoded ? std::unique_ptr<StreamedMusic>(new StreamedMusic(nullptr, std::move(decoded), loop)) : nullptr;
 }
 
 void StreamedMusic::mixInto(std::uint8_t* stream, int length) {
@@ -143,8 +196,8 @@ bool StreamedMusic::decodeAhead() {
     ahead_.resize(kAheadSamples);
     auto* into = reinterpret_cast<char*>(ahead_.data());
     const std::size_t room = kAheadSamples * sizeof(std::int16_t);
-    std::size_t filled = 0;
-    while (filled < room) {
+    std::size_t filled = decoded_ ? readAhead(into, room) : 0;
+    while (decoder_ && filled < room) {
         const long read = decoder_->read(into + filled, static_cast<int>(room - filled));
         if (read <= 0) {
             break;
@@ -154,6 +207,26 @@ bool StreamedMusic::decodeAhead() {
     ahead_.resize(filled / sizeof(std::int16_t));
     played_ = 0;
     return !ahead_.empty();
+}
+
+std::size_t StreamedMusic::readAhead(char* into, std::size_t size) {
+    std::size_t filled = 0;
+    for (bool fromStart = false; filled < size;) {
+        const std::size_t read = decoded_->read(readAt_, into + filled, size - filled);
+        filled += read;
+        readAt_ += read;
+        if (read > 0) {
+            fromStart = false;
+            continue;
+        }
+        // The end, or a fault: a loop begins again, unless nothing comes from its start either.
+        if (!loop_ || fromStart) {
+            break;
+        }
+        readAt_ = 0;
+        fromStart = true;
+    }
+    return filled;
 }
 
 } // namespace qm
