@@ -135,7 +135,7 @@ std::shared_ptr<const DecodedMusic> DecodedMusic::decode(ByteView ogg, int rate,
     for (long count = 0; (count = decoder.read(samples.data(), static_cast<int>(samples.size()))) > 0;) {
         for (long at = 0; at < count;) {
             const ssize_t wrote = ::write(file, samples.data() + at, static_cast<std::size_t>(count - at));
-            if (wrote < 0 && errno != EINTR) {
+            if (wrote == 0 || (wrote < 0 && errno != EINTR)) {
                 return nullptr;
             }
             at += std::max<ssize_t>(wrote, 0);
