@@ -29,6 +29,11 @@ constexpr std::size_t kLargestDecodedWhole = 256 << 10;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
 
+/// A sound is known by its bytes, since two bundles may each have a sound of one name.
+std::size_t keyOf(const Bytes& ogg) {
+    return std::hash<std::string_view>()(textOf(ogg));
+}
+
 int mixerVolume(double volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
@@ -137,16 +142,15 @@ private:
 
     /// The last music played, decoded whole the first time, when there is a folder for it; tried once.
     const std::shared_ptr<const DecodedMusic>& decodedOnce(const Bytes& ogg) {
-        const std::size_t key = std::hash<std::string_view>()(textOf(ogg));
+        const std::size_t key = keyOf(ogg);
         if (!scratch_.empty() && std::exchange(decodedMusicKey_, key) != key) {
             decodedMusic_ = DecodedMusic::decode(ogg, kSampleRate, scratch_);
         }
         return decodedMusic_;
     }
 
-    /// Known by its bytes, since two bundles may each have a sound of one name.
     Chunk decode(const std::string& name, const Bytes& ogg) {
-        const std::size_t key = std::hash<std::string_view>()(textOf(ogg));
+        const std::size_t key = keyOf(ogg);
         if (const auto found = decoded_.find(key); found != decoded_.end()) {
             return found->second;
         }
